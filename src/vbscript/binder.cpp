@@ -1,0 +1,74 @@
+#include "vbscript/binder.h"
+
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+#include "vbscript/text.h"
+
+namespace vbs {
+
+MemberDef::MemberDef(const char* n, std::vector<Param> p, MemberFn g, MemberFn l, ArgKind vk)
+    : name(widen(n)), params(std::move(p)), get(std::move(g)), let(std::move(l)), valueKind(vk) {}
+
+MemberTable::MemberTable(const char* typeName, std::vector<MemberDef> members,
+                         const char* defaultMember)
+    : typeName_(widen(typeName)), members_(std::move(members)) {
+  for (size_t i = 0; i < members_.size(); ++i)
+    byName_.emplace(foldName(members_[i].name), static_cast<int32_t>(i + 1));
+  if (defaultMember) defaultId_ = find(widen(defaultMember));
+}
+
+int32_t MemberTable::find(std::u16string_view name) const {
+  auto it = byName_.find(foldName(name));
+  return it == byName_.end() ? kNoMember : it->second;
+}
+
+Value convertArg(const Value& arg, ArgKind kind) {
+  const Value& v = arg.deref();
+  switch (kind) {
+    case ArgKind::Text: return Value::string(toString(v));
+    case ArgKind::Int16: return Value::integer(toInteger(v));
+    case ArgKind::Int32: return Value::long_(toLong(v));
+    case ArgKind::Double: return Value::dbl(toDouble(v));
+    case ArgKind::Bool: return Value::boolean(toBoolean(v));
+    case ArgKind::Any: return v;
+  }
+  return v;
+}
+
+int32_t HostObject::memberId(std::u16string_view name) { return table_.find(name); }
+
+Value HostObject::invoke(int32_t id, CallKind kind, std::span<Value> args) {
+  if (id == kDefaultMember) {
+    if (!table_.hasDefault()) raise(errNoMember);
+    id = table_.defaultId();
+  }
+  if (id < 1 || static_cast<size_t>(id) > table_.size()) raise(errNoMember);
+  const MemberDef& m = table_.at(id);
+  const bool assigning = kind == CallKind::Let || kind == CallKind::Set;
+  if (assigning && !m.let) raise(errWrongArgs);
+  if (!assigning && !m.get) raise(errWrongArgs);
+
+  const size_t given = assigning ? args.size() - 1 : args.size();
+  if (assigning && args.empty()) raise(errWrongArgs);
+  size_t required = 0;
+  for (const Param& p : m.params)
+    if (!p.defaultValue) ++required;
+  if (given < required || given > m.params.size()) raise(errWrongArgs);
+
+  Args converted;
+  converted.values_.reserve(m.params.size() + 1);
+  converted.given_ = given;
+  for (size_t i = 0; i < m.params.size(); ++i) {
+    if (i < given)
+      converted.values_.push_back(convertArg(args[i], m.params[i].kind));
+    else
+      converted.values_.push_back(convertArg(*m.params[i].defaultValue, m.params[i].kind));
+  }
+  if (assigning) {
+    converted.values_.push_back(convertArg(args.back(), m.valueKind));
+    return m.let(*this, converted);
+  }
+  return m.get(*this, converted);
+}
+
+}  // namespace vbs

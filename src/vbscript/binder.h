@@ -1,0 +1,122 @@
+// Host objects: a C++ class describes its script-visible members once, in a
+// member table with declared argument kinds, and the binder converts script
+// arguments to those kinds before the member runs (13 type mismatch, 6
+// overflow, 450 wrong number of arguments). No member converts its own
+// arguments by hand.
+//
+//   class Counter : public vbs::HostObject {
+//    public:
+//     Counter() : HostObject(members()) {}
+//     static const vbs::MemberTable& members() {
+//       static const vbs::MemberTable table("Counter", {
+//         {"Add", {{vbs::ArgKind::Int32}}, [](vbs::HostObject& self, vbs::Args& a) {
+//            auto& c = static_cast<Counter&>(self); c.n += a.i32(0); return vbs::Value(); }},
+//         {"Count", {}, [](vbs::HostObject& self, vbs::Args&) {
+//            return vbs::Value::long_(static_cast<Counter&>(self).n); },
+//          /*let=*/[](vbs::HostObject& self, vbs::Args& a) {
+//            static_cast<Counter&>(self).n = a.i32(0); return vbs::Value(); }},
+//       });
+//       return table;
+//     }
+//     int32_t n = 0;
+//   };
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "vbscript/value.h"
+
+namespace vbs {
+
+enum class ArgKind : uint8_t {
+  Text,   // ustring (CStr rules)
+  Int16,  // 16-bit integer (CInt rules: banker's rounding, 6 when out of range)
+  Int32,  // 32-bit integer (CLng rules)
+  Double, // CDbl rules
+  Bool,   // CBool rules
+  Any,    // the value as it is (dereferenced)
+};
+
+struct Param {
+  ArgKind kind = ArgKind::Any;
+  // Set for an optional parameter: the value used when the argument is left out.
+  std::optional<Value> defaultValue = std::nullopt;
+};
+
+class HostObject;
+
+// The converted arguments of one call, in declaration order.
+class Args {
+ public:
+  size_t size() const { return values_.size(); }
+  const ustring& text(size_t i) const { return values_[i].str(); }
+  int16_t i16(size_t i) const { return values_[i].asInteger(); }
+  int32_t i32(size_t i) const { return values_[i].asLong(); }
+  double dbl(size_t i) const { return values_[i].asDouble(); }
+  bool boolean(size_t i) const { return values_[i].asBoolean(); }
+  const Value& any(size_t i) const { return values_[i]; }
+  // Given by the script (not filled in from a default).
+  bool given(size_t i) const { return i < given_; }
+
+ private:
+  friend class HostObject;
+  std::vector<Value> values_;
+  size_t given_ = 0;
+};
+
+using MemberFn = std::function<Value(HostObject& self, Args& args)>;
+
+struct MemberDef {
+  std::u16string name;
+  std::vector<Param> params;
+  MemberFn get;               // call or property read
+  MemberFn let = nullptr;     // property write: params, then the value (kind of valueKind)
+  ArgKind valueKind = ArgKind::Any;
+
+  MemberDef(const char* n, std::vector<Param> p, MemberFn g, MemberFn l = nullptr,
+            ArgKind vk = ArgKind::Any);
+};
+
+// The members of one host class, looked up without regard to case.
+class MemberTable {
+ public:
+  // The first member named in defaultMember (if any) answers kDefaultMember.
+  MemberTable(const char* typeName, std::vector<MemberDef> members,
+              const char* defaultMember = nullptr);
+  const std::u16string& typeName() const { return typeName_; }
+  int32_t find(std::u16string_view name) const;  // kNoMember when absent
+  const MemberDef& at(int32_t id) const { return members_[static_cast<size_t>(id) - 1]; }
+  size_t size() const { return members_.size(); }
+  bool hasDefault() const { return defaultId_ != kNoMember; }
+  int32_t defaultId() const { return defaultId_; }
+
+ private:
+  std::u16string typeName_;
+  std::vector<MemberDef> members_;                 // ids are index + 1
+  std::unordered_map<std::u16string, int32_t> byName_;  // lower-case name -> id
+  int32_t defaultId_ = kNoMember;
+};
+
+// Converts one argument to a declared kind (shared with members that take a
+// variable number of arguments).
+Value convertArg(const Value& v, ArgKind kind);
+
+class HostObject : public Object {
+ public:
+  explicit HostObject(const MemberTable& table) : table_(table) {}
+  std::u16string typeName() const override { return table_.typeName(); }
+  int32_t memberId(std::u16string_view name) override;
+  Value invoke(int32_t id, CallKind kind, std::span<Value> args) override;
+  const void* classKey() const override { return &table_; }
+
+ private:
+  const MemberTable& table_;
+};
+
+}  // namespace vbs

@@ -1,0 +1,227 @@
+// The script value: a 16-byte variant with a subtype tag and a payload.
+// Copying a value never allocates: strings, arrays and objects are
+// reference-counted bodies shared between copies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vbs {
+
+using ustring = std::u16string;
+using ustring_view = std::u16string_view;
+
+// Subtype numbers are those VarType reports.
+enum VarType : uint16_t {
+  vtEmpty = 0,
+  vtNull = 1,
+  vtInteger = 2,
+  vtLong = 3,
+  vtSingle = 4,
+  vtDouble = 5,
+  vtCurrency = 6,
+  vtDate = 7,
+  vtString = 8,
+  vtObject = 9,
+  vtError = 10,
+  vtBoolean = 11,
+  vtVariant = 12,
+  vtDecimal = 14,
+  vtByte = 17,
+  vtArray = 8192,
+  vtVariantArray = vtArray | vtVariant,  // every script array
+  // Engine-internal: a reference to another value (ByRef arguments, array
+  // elements passed by reference). Never visible to scripts; operations that
+  // take a value expect it dereferenced with deref().
+  vtByRef = 0x4000,
+};
+
+class Object;
+class Value;
+
+struct StringBody {
+  uint32_t refs = 1;
+  ustring text;
+};
+
+// A script array: Variant elements, first index varying fastest.
+struct ArrayBody {
+  uint32_t refs = 1;
+  std::vector<int32_t> lower;   // lower bound per dimension (0 for script arrays)
+  std::vector<int32_t> count;   // element count per dimension
+  std::vector<Value> items;
+  uint16_t locks = 0;           // For Each or a ByRef element argument in progress
+  bool fixed = false;           // declared with bounds: Dim a(5)
+};
+
+class Value {
+ public:
+  Value() noexcept : type_(vtEmpty) { u_.i64 = 0; }
+  ~Value() { release(); }
+
+  Value(const Value& o) noexcept : type_(o.type_), u_(o.u_) { retain(); }
+  Value(Value&& o) noexcept : type_(o.type_), u_(o.u_) {
+    o.type_ = vtEmpty;
+    o.u_.i64 = 0;
+  }
+  Value& operator=(const Value& o) noexcept {
+    if (this != &o) {
+      Value tmp(o);
+      swap(tmp);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      Value tmp(std::move(o));
+      swap(tmp);
+    }
+    return *this;
+  }
+  void swap(Value& o) noexcept {
+    std::swap(type_, o.type_);
+    std::swap(u_, o.u_);
+  }
+
+  // ---- construction ----
+  static Value null() { return Value(vtNull); }
+  static Value integer(int16_t v) { Value r(vtInteger); r.u_.i16 = v; return r; }
+  static Value long_(int32_t v) { Value r(vtLong); r.u_.i32 = v; return r; }
+  static Value single(float v) { Value r(vtSingle); r.u_.f32 = v; return r; }
+  static Value dbl(double v) { Value r(vtDouble); r.u_.f64 = v; return r; }
+  // Currency is held scaled by 10 000.
+  static Value currency(int64_t scaled) { Value r(vtCurrency); r.u_.i64 = scaled; return r; }
+  static Value date(double serial) { Value r(vtDate); r.u_.f64 = serial; return r; }
+  static Value boolean(bool v) { Value r(vtBoolean); r.u_.i16 = v ? -1 : 0; return r; }
+  static Value byte(uint8_t v) { Value r(vtByte); r.u_.u8 = v; return r; }
+  static Value error(int32_t scode) { Value r(vtError); r.u_.i32 = scode; return r; }
+  static Value string(ustring s) {
+    Value r(vtString);
+    r.u_.s = new StringBody{1, std::move(s)};
+    return r;
+  }
+  static Value string(ustring_view s) { return string(ustring(s)); }
+  static Value string(const char16_t* s) { return string(ustring(s)); }
+  // Takes a new reference to obj (nullptr is Nothing).
+  static Value object(Object* obj);
+  static Value nothing() { return object(nullptr); }
+  // Adopts a body whose reference count already accounts for this value.
+  static Value adoptArray(ArrayBody* body) { Value r(vtVariantArray); r.u_.a = body; return r; }
+  static Value ref(Value* target) { Value r(vtByRef); r.u_.ref = target; return r; }
+
+  // ---- inspection ----
+  VarType type() const { return static_cast<VarType>(type_); }
+  bool isEmpty() const { return type_ == vtEmpty; }
+  bool isNull() const { return type_ == vtNull; }
+  bool isString() const { return type_ == vtString; }
+  bool isObject() const { return type_ == vtObject; }
+  bool isNothing() const { return type_ == vtObject && u_.o == nullptr; }
+  bool isArray() const { return (type_ & vtArray) != 0; }
+  bool isByRef() const { return type_ == vtByRef; }
+  bool isNumeric() const {  // a number subtype (not Boolean, not Empty)
+    switch (type_) {
+      case vtInteger: case vtLong: case vtSingle: case vtDouble:
+      case vtCurrency: case vtDate: case vtByte: return true;
+      default: return false;
+    }
+  }
+
+  // Follows a ByRef chain to the value it stands for.
+  const Value& deref() const { const Value* v = this; while (v->type_ == vtByRef) v = v->u_.ref; return *v; }
+  Value& deref() { Value* v = this; while (v->type_ == vtByRef) v = v->u_.ref; return *v; }
+
+  // ---- unchecked payload access: the caller has checked type() ----
+  int16_t asInteger() const { return u_.i16; }
+  int32_t asLong() const { return u_.i32; }
+  float asSingle() const { return u_.f32; }
+  double asDouble() const { return u_.f64; }
+  int64_t asCurrency() const { return u_.i64; }
+  double asDate() const { return u_.f64; }
+  bool asBoolean() const { return u_.i16 != 0; }
+  uint8_t asByte() const { return u_.u8; }
+  int32_t asError() const { return u_.i32; }
+  const ustring& str() const { return u_.s->text; }
+  Object* obj() const { return u_.o; }
+  ArrayBody* arr() const { return u_.a; }
+  Value* target() const { return u_.ref; }
+
+  // Writable string text; unshares the body first, so that `s = s & x`
+  // appends in place when s holds the only reference.
+  ustring& mutableStr() {
+    if (u_.s->refs != 1) {
+      StringBody* copy = new StringBody{1, u_.s->text};
+      --u_.s->refs;
+      u_.s = copy;
+    }
+    return u_.s->text;
+  }
+  bool strShared() const { return u_.s->refs != 1; }
+  // Writable array body; copies the elements first when shared.
+  ArrayBody& mutableArr() {
+    if (u_.a->refs != 1) {
+      ArrayBody* copy = new ArrayBody(*u_.a);
+      copy->refs = 1;
+      copy->locks = 0;
+      --u_.a->refs;
+      u_.a = copy;
+    }
+    return *u_.a;
+  }
+
+ private:
+  explicit Value(uint16_t t) noexcept : type_(t) { u_.i64 = 0; }
+  void retain() noexcept;
+  void release() noexcept;
+
+  uint16_t type_;
+  union Payload {
+    int16_t i16;
+    int32_t i32;
+    float f32;
+    double f64;
+    int64_t i64;
+    uint8_t u8;
+    StringBody* s;
+    ArrayBody* a;
+    Object* o;
+    Value* ref;
+  } u_;
+};
+
+static_assert(sizeof(Value) == 16, "values stay 16 bytes");
+
+}  // namespace vbs
+
+#include "vbscript/object.h"
+
+namespace vbs {
+
+inline Value Value::object(Object* obj) {
+  Value r(vtObject);
+  r.u_.o = obj;
+  if (obj) obj->addRef();
+  return r;
+}
+
+inline void Value::retain() noexcept {
+  switch (type_) {
+    case vtString: ++u_.s->refs; break;
+    case vtVariantArray: ++u_.a->refs; break;
+    case vtObject: if (u_.o) u_.o->addRef(); break;
+    default: break;
+  }
+}
+
+inline void Value::release() noexcept {
+  switch (type_) {
+    case vtString: if (--u_.s->refs == 0) delete u_.s; break;
+    case vtVariantArray: if (--u_.a->refs == 0) delete u_.a; break;
+    case vtObject: if (u_.o) u_.o->release(); break;
+    default: break;
+  }
+}
+
+}  // namespace vbs
