@@ -1,0 +1,400 @@
+// Scripting.Dictionary: keyed items in insertion order.
+//
+// Storage is an insertion-ordered entry vector plus an open-addressing index
+// (linear probing, backward-shift deletion) of entry positions. Removed
+// entries leave holes in the vector that are squeezed out once they pile up,
+// so Keys/Items/For Each keep insertion order without a linked list.
+//
+// Key identity: strings by text (case-insensitive in text mode), every
+// numeric subtype by its value (Integer 1 = Long 1 = Double 1 = Currency 1),
+// Boolean, Empty, Null and Error each as their own kind, objects by identity;
+// a string never equals a number ("1" <> 1). Arrays cannot be keys (13).
+
+#include <cstring>
+#include <vector>
+
+#include "vbscript/components.h"
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+#include "vbscript/text.h"
+
+namespace vbs {
+namespace {
+
+// Simple case folding for text-mode keys: ASCII, Latin-1, Latin Extended-A,
+// Greek and Cyrillic, which covers the single-byte code pages pages use.
+char16_t foldKeyChar(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
+  if (c >= 0x100 && c <= 0x17F) {
+    if (c == 0x178) return 0xFF;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+      return (c & 1) ? static_cast<char16_t>(c + 1) : c;
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    return (c & 1) ? c : static_cast<char16_t>(c + 1);
+  }
+  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return static_cast<char16_t>(c + 32);
+  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 32);
+  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 80);
+  return c;
+}
+
+enum class KeyKind : uint8_t { Text, Number, Boolean, Empty, Null, Object, Error };
+
+// A key reduced to what identifies it. Text points into the caller's value.
+struct KeyView {
+  KeyView(KeyKind k, double n = 0, const Object* o = nullptr, ustring_view t = {})
+      : kind(k), number(n), object(o), text(t) {}
+  KeyKind kind;
+  double number;         // Number, Boolean (-1/0), Error (scode)
+  const Object* object;
+  ustring_view text;
+};
+
+KeyView viewKey(const Value& raw) {
+  const Value& v = raw.deref();
+  switch (v.type()) {
+    case vtString: return {KeyKind::Text, 0, nullptr, v.str()};
+    case vtInteger: return {KeyKind::Number, static_cast<double>(v.asInteger())};
+    case vtLong: return {KeyKind::Number, static_cast<double>(v.asLong())};
+    case vtByte: return {KeyKind::Number, static_cast<double>(v.asByte())};
+    case vtSingle: return {KeyKind::Number, static_cast<double>(v.asSingle())};
+    case vtDouble: return {KeyKind::Number, v.asDouble()};
+    case vtDate: return {KeyKind::Number, v.asDate()};
+    case vtCurrency: return {KeyKind::Number, static_cast<double>(v.asCurrency()) / 10000.0};
+    case vtBoolean: return {KeyKind::Boolean, v.asBoolean() ? -1.0 : 0.0};
+    case vtEmpty: return {KeyKind::Empty};
+    case vtNull: return {KeyKind::Null};
+    case vtError: return {KeyKind::Error, static_cast<double>(v.asError())};
+    case vtObject: return {KeyKind::Object, 0, v.obj()};
+    default: raise(errTypeMismatch);  // arrays
+  }
+}
+
+inline uint64_t mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return h;
+}
+
+uint64_t hashKey(const KeyView& k, bool textMode) {
+  switch (k.kind) {
+    case KeyKind::Text: {
+      uint64_t h = 0xcbf29ce484222325ULL;
+      if (textMode)
+        for (char16_t c : k.text) h = (h ^ foldKeyChar(c)) * 0x100000001b3ULL;
+      else
+        for (char16_t c : k.text) h = (h ^ c) * 0x100000001b3ULL;
+      return mix(h);
+    }
+    case KeyKind::Number:
+    case KeyKind::Boolean:
+    case KeyKind::Error: {
+      double d = k.number == 0 ? 0.0 : k.number;  // -0 and 0 are one key
+      uint64_t bits;
+      std::memcpy(&bits, &d, sizeof bits);
+      return mix(bits ^ (static_cast<uint64_t>(k.kind) << 56));
+    }
+    case KeyKind::Object:
+      return mix(reinterpret_cast<uintptr_t>(k.object) ^ (uint64_t{7} << 56));
+    default:
+      return mix(static_cast<uint64_t>(k.kind) << 56);
+  }
+}
+
+bool textEqual(ustring_view a, ustring_view b, bool textMode) {
+  if (a.size() != b.size()) return false;
+  if (!textMode) return a == b;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && foldKeyChar(a[i]) != foldKeyChar(b[i])) return false;
+  return true;
+}
+
+bool keysEqual(const KeyView& a, const KeyView& b, bool textMode) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case KeyKind::Text: return textEqual(a.text, b.text, textMode);
+    case KeyKind::Number:
+    case KeyKind::Boolean:
+    case KeyKind::Error: return a.number == b.number;
+    case KeyKind::Object: return a.object == b.object;
+    default: return true;
+  }
+}
+
+Value makeArray(std::vector<Value> items) {
+  auto* body = new ArrayBody;
+  body->lower = {0};
+  body->count = {static_cast<int32_t>(items.size())};
+  body->items = std::move(items);
+  return Value::adoptArray(body);
+}
+
+class KeySnapshot final : public Enumerator {
+ public:
+  explicit KeySnapshot(std::vector<Value> keys) : keys_(std::move(keys)) {}
+  bool next(Value& out) override {
+    if (pos_ >= keys_.size()) return false;
+    out = keys_[pos_++];
+    return true;
+  }
+
+ private:
+  std::vector<Value> keys_;
+  size_t pos_ = 0;
+};
+
+class Dictionary final : public Object {
+ public:
+  enum Member : int32_t {
+    kAdd = 1, kExists, kItem, kItems, kKey, kKeys, kRemove, kRemoveAll, kCount, kCompareMode,
+  };
+
+  std::u16string typeName() const override { return u"Dictionary"; }
+  const void* classKey() const override { return &kClassKey; }
+
+  int32_t memberId(std::u16string_view name) override {
+    static const struct { std::u16string_view name; int32_t id; } kMembers[] = {
+        {u"add", kAdd},       {u"exists", kExists}, {u"item", kItem},
+        {u"items", kItems},   {u"key", kKey},       {u"keys", kKeys},
+        {u"remove", kRemove}, {u"removeall", kRemoveAll}, {u"count", kCount},
+        {u"comparemode", kCompareMode},
+    };
+    const std::u16string folded = foldName(name);
+    for (const auto& m : kMembers)
+      if (m.name == folded) return m.id;
+    return kNoMember;
+  }
+
+  Value invoke(int32_t id, CallKind kind, std::span<Value> args) override {
+    const bool assigning = kind == CallKind::Let || kind == CallKind::Set;
+    if (id == kDefaultMember) id = kItem;
+    switch (id) {
+      case kAdd:
+        expect(!assigning && args.size() == 2);
+        add(args[0], args[1].deref());
+        return Value();
+      case kExists:
+        expect(!assigning && args.size() == 1);
+        return Value::boolean(find(viewKey(args[0])) != kAbsent);
+      case kItem:
+        if (assigning) {
+          expect(args.size() == 2);
+          const Value& v = args[1].deref();
+          assignItem(args[0], kind == CallKind::Let && v.isObject() ? defaultValue(v) : v);
+          return Value();
+        }
+        expect(args.size() == 1);
+        return readItem(args[0]);
+      case kItems:
+      case kKeys:
+        expect(!assigning && args.empty());
+        return listAll(id == kKeys);
+      case kKey:
+        expect(kind == CallKind::Let && args.size() == 2);
+        renameKey(args[0], args[1].deref());
+        return Value();
+      case kRemove:
+        expect(!assigning && args.size() == 1);
+        remove(args[0]);
+        return Value();
+      case kRemoveAll:
+        expect(!assigning && args.empty());
+        clear();
+        return Value();
+      case kCount:
+        expect(!assigning && args.empty());
+        return Value::long_(static_cast<int32_t>(live_));
+      case kCompareMode:
+        if (assigning) {
+          expect(args.size() == 1);
+          setCompareMode(toLong(args[0].deref()));
+          return Value();
+        }
+        expect(args.empty());
+        return Value::long_(textMode_ ? 1 : 0);
+      default:
+        raise(errNoMember);
+    }
+  }
+
+  std::unique_ptr<Enumerator> enumerate() override {
+    std::vector<Value> keys;
+    keys.reserve(live_);
+    for (const Entry& e : entries_)
+      if (e.live) keys.push_back(e.key);
+    return std::make_unique<KeySnapshot>(std::move(keys));
+  }
+
+ private:
+  static constexpr int kClassKey = 0;
+  static constexpr uint32_t kAbsent = UINT32_MAX;
+  static constexpr uint32_t kFreeSlot = UINT32_MAX;
+
+  struct Entry {
+    Value key;
+    Value item;
+    uint64_t hash;
+    bool live;
+  };
+
+  static void expect(bool argumentsFit) {
+    if (!argumentsFit) raise(errWrongArgs);
+  }
+
+  // Position in entries_ of the key, or kAbsent.
+  uint32_t find(const KeyView& key) const {
+    if (live_ == 0) return kAbsent;
+    const uint64_t h = hashKey(key, textMode_);
+    for (size_t s = h & mask_;; s = (s + 1) & mask_) {
+      const uint32_t at = slots_[s];
+      if (at == kFreeSlot) return kAbsent;
+      const Entry& e = entries_[at];
+      if (e.hash == h && keysEqual(viewKey(e.key), key, textMode_)) return at;
+    }
+  }
+
+  // Adds a key known to be absent; returns its entry.
+  Entry& insert(const Value& key, uint64_t hash, Value item) {
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
+    entries_.push_back(Entry{key.deref(), std::move(item), hash, true});
+    ++live_;
+    place(hash, static_cast<uint32_t>(entries_.size() - 1));
+    return entries_.back();
+  }
+
+  void place(uint64_t hash, uint32_t at) {
+    size_t s = hash & mask_;
+    while (slots_[s] != kFreeSlot) s = (s + 1) & mask_;
+    slots_[s] = at;
+  }
+
+  // Makes room for one more entry: squeezes out holes, doubling the index
+  // when the live entries alone fill it.
+  void grow() {
+    size_t size = slots_.empty() ? 16 : slots_.size();
+    while ((live_ + 1) * 2 > size) size *= 2;
+    compact();
+    slots_.assign(size, kFreeSlot);
+    mask_ = size - 1;
+    for (uint32_t i = 0; i < entries_.size(); ++i) place(entries_[i].hash, i);
+  }
+
+  void compact() {
+    if (live_ == entries_.size()) return;
+    size_t out = 0;
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].live) {
+        if (out != i) entries_[out] = std::move(entries_[i]);
+        ++out;
+      }
+    entries_.resize(out);
+  }
+
+  void add(const Value& key, const Value& item) {
+    const KeyView k = viewKey(key);
+    if (find(k) != kAbsent) raise(errKeyExists);
+    insert(key, hashKey(k, textMode_), item);
+  }
+
+  Value readItem(const Value& key) {
+    const KeyView k = viewKey(key);
+    const uint32_t at = find(k);
+    if (at != kAbsent) return entries_[at].item;
+    insert(key, hashKey(k, textMode_), Value());
+    return Value();
+  }
+
+  void assignItem(const Value& key, const Value& item) {
+    const KeyView k = viewKey(key);
+    const uint32_t at = find(k);
+    if (at != kAbsent)
+      entries_[at].item = item;
+    else
+      insert(key, hashKey(k, textMode_), item);
+  }
+
+  Value listAll(bool keys) const {
+    std::vector<Value> out;
+    out.reserve(live_);
+    for (const Entry& e : entries_)
+      if (e.live) out.push_back(keys ? e.key : e.item);
+    return makeArray(std::move(out));
+  }
+
+  // Takes the entry's slot out of the index, shifting back the entries of
+  // its probe run so that look-ups never meet a gap inside a run.
+  void unindex(uint32_t at) {
+    size_t s = entries_[at].hash & mask_;
+    while (slots_[s] != at) s = (s + 1) & mask_;
+    size_t gap = s;
+    for (size_t next = (gap + 1) & mask_; slots_[next] != kFreeSlot; next = (next + 1) & mask_) {
+      const size_t home = entries_[slots_[next]].hash & mask_;
+      // The entry at next may move into the gap when its home is not in (gap, next].
+      const bool movable = gap <= next ? (home <= gap || home > next) : (home <= gap && home > next);
+      if (movable) {
+        slots_[gap] = slots_[next];
+        gap = next;
+      }
+    }
+    slots_[gap] = kFreeSlot;
+  }
+
+  void remove(const Value& key) {
+    const uint32_t at = find(viewKey(key));
+    if (at == kAbsent) raise(errElementNotFound);
+    unindex(at);
+    Entry& e = entries_[at];
+    e.live = false;
+    --live_;
+    // Release the values after the bookkeeping: a released object may run
+    // script code (Class_Terminate) that uses this dictionary.
+    Value oldKey = std::move(e.key);
+    Value oldItem = std::move(e.item);
+    e.key = Value();
+    e.item = Value();
+    if (live_ == 0) clear();
+  }
+
+  void clear() {
+    std::vector<Entry> old;
+    old.swap(entries_);
+    slots_.clear();
+    mask_ = 0;
+    live_ = 0;
+  }
+
+  void renameKey(const Value& oldKey, const Value& newKey) {
+    const uint32_t at = find(viewKey(oldKey));
+    if (at == kAbsent) raise(errElementNotFound);
+    const KeyView k = viewKey(newKey);
+    const uint32_t clash = find(k);
+    if (clash == at) {  // same key in another form (case, subtype): keep the new form
+      entries_[at].key = newKey;
+      return;
+    }
+    if (clash != kAbsent) raise(errKeyExists);
+    unindex(at);
+    entries_[at].key = newKey;
+    entries_[at].hash = hashKey(k, textMode_);
+    place(entries_[at].hash, at);
+  }
+
+  void setCompareMode(int32_t mode) {
+    if (mode < 0 || mode > 1 || live_ != 0) raise(errInvalidCall);
+    textMode_ = mode == 1;
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> slots_;
+  size_t mask_ = 0;
+  size_t live_ = 0;
+  bool textMode_ = false;
+};
+
+}  // namespace
+
+Object* newDictionary() { return new Dictionary; }
+
+}  // namespace vbs
