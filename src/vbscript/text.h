@@ -29,4 +29,10 @@ inline std::u16string widen(std::string_view s) {
 std::u16string fromUtf8(std::string_view s);
 std::string toUtf8(std::u16string_view s);
 
+// Case mapping of one character for the scripts' own case rules (LCase,
+// UCase, text comparison): ASCII, Latin-1, Latin Extended-A, Greek and
+// Cyrillic letters; other characters map to themselves.
+char16_t lowerChar(char16_t c);
+char16_t upperChar(char16_t c);
+
 }  // namespace vbs

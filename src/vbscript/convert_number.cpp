@@ -1,0 +1,262 @@
+// Numbers as text and text as numbers (English-US: "." and ",").
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+
+namespace vbs {
+
+namespace {
+
+// A finite nonzero number as significant digits: the first digit has the
+// weight 10^exponent.
+struct Digits {
+  char digit[32];
+  int count = 0;
+  int exponent = 0;
+  bool negative = false;
+};
+
+template <typename Float>
+Digits significantDigits(Float value, int significant) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+  Digits d;
+  const char* p = buf;
+  if (*p == '-') { d.negative = true; ++p; }
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') d.digit[d.count++] = *p;
+  int exponent = 0;
+  if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exponent);
+  d.exponent = exponent;
+  while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+void appendExponent(ustring& out, int exponent) {
+  out += u'E';
+  out += exponent < 0 ? u'-' : u'+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out += u'0';
+  for (char c : std::to_string(magnitude)) out += static_cast<char16_t>(c);
+}
+
+// Plain notation while the number fits `positions` digit positions,
+// otherwise d.dddE+XX.
+ustring layout(const Digits& d, int positions) {
+  ustring out;
+  if (d.negative) out += u'-';
+  const bool plain = d.exponent >= 0 ? d.exponent < positions
+                                     : (-d.exponent - 1) + d.count <= positions;
+  if (!plain) {
+    out += static_cast<char16_t>(d.digit[0]);
+    if (d.count > 1) {
+      out += u'.';
+      for (int i = 1; i < d.count; ++i) out += static_cast<char16_t>(d.digit[i]);
+    }
+    appendExponent(out, d.exponent);
+    return out;
+  }
+  if (d.exponent < 0) {
+    out += u"0.";
+    out.append(static_cast<size_t>(-d.exponent - 1), u'0');
+    for (int i = 0; i < d.count; ++i) out += static_cast<char16_t>(d.digit[i]);
+    return out;
+  }
+  for (int i = 0; i <= d.exponent; ++i) out += i < d.count ? static_cast<char16_t>(d.digit[i]) : u'0';
+  if (d.count > d.exponent + 1) {
+    out += u'.';
+    for (int i = d.exponent + 1; i < d.count; ++i) out += static_cast<char16_t>(d.digit[i]);
+  }
+  return out;
+}
+
+template <typename Float>
+ustring formatFloat(Float value, int significant) {
+  if (value == 0) return u"0";  // also negative zero
+  if (std::isnan(value)) return u"NaN";
+  if (std::isinf(value)) return value < 0 ? u"-Infinity" : u"Infinity";
+  return layout(significantDigits(value, significant), significant);
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int hexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// "&H..." / "&O..." after the '&': wraps like the literals (&HFFFF = -1,
+// &H10000 = 65536, &HFFFFFFFF = -1).
+std::optional<double> parseRadix(ustring_view text) {
+  if (text.empty()) return std::nullopt;
+  const char16_t kind = text[0];
+  const int radix = (kind == u'H' || kind == u'h') ? 16 : (kind == u'O' || kind == u'o') ? 8 : 0;
+  if (radix == 0 || text.size() == 1) return std::nullopt;
+  uint64_t value = 0;
+  for (size_t i = 1; i < text.size(); ++i) {
+    const int digit = hexValue(text[i]);
+    if (digit < 0 || digit >= radix) return std::nullopt;
+    value = value * radix + digit;
+    if (value > 0xFFFFFFFFull) return std::nullopt;
+  }
+  if (value <= 0xFFFF) return static_cast<double>(static_cast<int16_t>(value));
+  return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(ustring_view text) {
+  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+
+  bool negative = false;
+  if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
+    // Accounting form: (12) is -12.
+    negative = true;
+    text = text.substr(1, text.size() - 2);
+  } else if (text.front() == u'-' || text.front() == u'+') {
+    negative = text.front() == u'-';
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && text.front() == u'$') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+
+  if (text.front() == u'&') {
+    std::optional<double> v = parseRadix(text.substr(1));
+    if (v && negative) *v = -*v;
+    return v;
+  }
+
+  // Collect the number in the form from_chars reads: digits, '.', 'e', exponent.
+  std::string ascii;
+  ascii.reserve(text.size());
+  size_t i = 0;
+  bool mantissaDigits = false;
+  while (i < text.size() && (isDigit(text[i]) || (text[i] == u',' && mantissaDigits))) {
+    if (text[i] != u',') {
+      ascii += static_cast<char>(text[i]);
+      mantissaDigits = true;
+    }
+    ++i;
+  }
+  if (i < text.size() && text[i] == u'.') {
+    ascii += '.';
+    ++i;
+    while (i < text.size() && isDigit(text[i])) {
+      ascii += static_cast<char>(text[i++]);
+      mantissaDigits = true;
+    }
+  }
+  if (!mantissaDigits) return std::nullopt;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
+    ascii += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
+    while (i < text.size() && isDigit(text[i])) ascii += static_cast<char>(text[i++]);
+  }
+  if (i != text.size()) return std::nullopt;
+
+  double value = 0;
+  auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too large overflows (the caller raises 6); too small is zero.
+    const bool huge = ascii.find('e') != std::string::npos && ascii[ascii.find('e') + 1] != '-';
+    value = huge ? HUGE_VAL : 0.0;
+  } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+ustring formatDouble(double d) { return formatFloat(d, 15); }
+
+ustring formatSingle(float f) { return formatFloat(f, 7); }
+
+ustring formatInteger(int64_t n) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, n);
+  return ustring(buf, res.ptr);
+}
+
+ustring formatCurrency(int64_t scaled) {
+  const bool negative = scaled < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude / 10000);
+  ustring out;
+  if (negative) out += u'-';
+  out.append(buf, res.ptr);
+  unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+  if (fraction != 0) {
+    out += u'.';
+    for (unsigned weight = 1000; fraction != 0; weight /= 10) {
+      out += static_cast<char16_t>(u'0' + fraction / weight);
+      fraction %= weight;
+    }
+  }
+  return out;
+}
+
+ustring formatNumberStyled(double value, NumberStyle style, int digits, int leadingDigit,
+                           int parensForNegative, int groupDigits) {
+  if (digits == -1) digits = 2;
+  if (digits < -1) raise(errInvalidCall);
+  if (style == NumberStyle::Percent) value *= 100;
+  if (!std::isfinite(value)) raise(errOverflow);
+  const bool showLeadingZero = leadingDigit != 0;
+  const bool group = groupDigits != 0;
+  const bool parens = parensForNegative == -2 ? style == NumberStyle::Currency : parensForNegative != 0;
+
+  // The magnitude as decimal digits scaled by 10^digits, rounded half away
+  // from zero. It starts from the 15 significant digits the number displays
+  // with, so that 1.005 rounds like the 1.005 a reader sees.
+  std::string scaled;
+  bool negative = false;
+  if (value != 0) {
+    const Digits d = significantDigits(value, 15);
+    negative = d.negative;
+    const int top = d.exponent > 0 ? d.exponent : 0;
+    for (int weight = top; weight >= -digits; --weight) {
+      const int index = d.exponent - weight;
+      scaled += (index >= 0 && index < d.count) ? d.digit[index] : '0';
+    }
+    const int next = d.exponent + digits + 1;  // index of the first dropped digit
+    if (next >= 0 && next < d.count && d.digit[next] >= '5') {
+      int k = static_cast<int>(scaled.size()) - 1;
+      while (k >= 0 && scaled[k] == '9') scaled[k--] = '0';
+      if (k >= 0) ++scaled[k];
+      else scaled.insert(scaled.begin(), '1');
+    }
+  } else {
+    scaled.assign(static_cast<size_t>(digits) + 1, '0');
+  }
+  if (scaled.find_first_not_of('0') == std::string::npos) negative = false;
+
+  std::string whole = scaled.substr(0, scaled.size() - digits);
+  const std::string fraction = scaled.substr(scaled.size() - digits);
+  const size_t firstNonZero = whole.find_first_not_of('0');
+  whole = firstNonZero == std::string::npos ? (showLeadingZero ? "0" : "") : whole.substr(firstNonZero);
+
+  ustring number;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (group && i > 0 && (whole.size() - i) % 3 == 0) number += u',';
+    number += static_cast<char16_t>(whole[i]);
+  }
+  if (digits > 0) {
+    number += u'.';
+    for (char c : fraction) number += static_cast<char16_t>(c);
+  }
+  if (style == NumberStyle::Currency) number.insert(number.begin(), u'$');
+  if (style == NumberStyle::Percent) number += u'%';
+  if (!negative) return number;
+  return parens ? u"(" + number + u")" : u"-" + number;
+}
+
+}  // namespace vbs
