@@ -1,0 +1,109 @@
+#include "interpreter/configuration.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "platform/paths.h"
+#include "vbscript/convert.h"
+#include "vbscript/text.h"
+
+namespace zezo {
+
+namespace {
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+Configuration& current() {
+  static Configuration config;
+  return config;
+}
+
+}  // namespace
+
+std::string Configuration::setting(std::string_view key) const {
+  std::string wanted(key);
+  for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& [k, v] : settings)
+    if (k == wanted) return v;
+  return {};
+}
+
+Configuration parseConfiguration(std::string_view fileBytes) {
+  Configuration config;
+  std::vector<std::string_view> lines = splitLines(fileBytes);
+  if (lines.empty()) return config;
+  const size_t timeoutLine = lines.size() >= 2 ? 1 : 0;
+
+  // The part between the first "=" and the next one, every space removed.
+  std::string_view line = lines[timeoutLine];
+  size_t eq = line.find('=');
+  if (eq != std::string_view::npos) {
+    std::string_view rest = line.substr(eq + 1);
+    rest = rest.substr(0, rest.find('='));
+    std::u16string value;
+    for (char c : rest)
+      if (c != ' ') value.push_back(static_cast<unsigned char>(c));
+    std::optional<double> number = vbs::parseNumber(value);
+    double v = number ? *number : 10;
+    if (std::trunc(v) == 0 || !std::isfinite(v)) v = 10;
+    config.timeoutValue = v;
+  }
+  double whole = std::trunc(config.timeoutValue);
+  config.timeoutSeconds = static_cast<int16_t>(std::clamp(whole, -32768.0, 32767.0));
+  double millis = std::trunc(config.timeoutValue * 1000);
+  config.timeLimitMillis = millis <= 0 ? 0 : millis >= 9.2e18 ? 0 : static_cast<int64_t>(millis);
+
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == timeoutLine) continue;
+    size_t at = lines[i].find('=');
+    if (at == std::string_view::npos) continue;
+    std::string key = trim(lines[i].substr(0, at));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!key.empty()) config.settings.emplace_back(std::move(key), trim(lines[i].substr(at + 1)));
+  }
+  return config;
+}
+
+Configuration readConfiguration() {
+  std::string path = platform::executableFolder() + "/kvt.ini";
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Configuration{};
+  std::string bytes;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    if (bytes.size() > (1 << 20)) break;  // a configuration file is small
+  }
+  ::close(fd);
+  return parseConfiguration(bytes);
+}
+
+const Configuration& configuration() { return current(); }
+void setConfiguration(Configuration config) { current() = std::move(config); }
+
+}  // namespace zezo

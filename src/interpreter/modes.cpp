@@ -1,0 +1,65 @@
+#include "interpreter/modes.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "interpreter/configuration.h"
+#include "interpreter/page_processor.h"
+#include "interpreter/process.h"
+#include "platform/codepage.h"
+
+namespace zezo {
+
+void StartUp() {
+  setConfiguration(readConfiguration());
+  const std::string codePage = configuration().setting("codepage");
+  if (!codePage.empty()) platform::CodePage::setActive(std::atoi(codePage.c_str()));
+  // lighttpd and nginx with fcgiwrap name the page only in SCRIPT_FILENAME.
+  if (!std::getenv("PATH_TRANSLATED")) {
+    if (const char* script = std::getenv("SCRIPT_FILENAME")) setenv("PATH_TRANSLATED", script, 1);
+  }
+}
+
+void RunCgi() {
+  try {
+    StartUp();
+    CgiRequest& req = request();
+    req.CaptureEnvironment();
+    req.ReadFormData();
+    RunPage();
+  } catch (...) {
+    // Anything that escapes start-up or the walk ends the request as it is.
+  }
+  EndRequest();
+}
+
+void RunPageFile(const std::string& path) {
+  setenv("PATH_TRANSLATED", path.c_str(), 1);
+  setenv("REQUEST_METHOD", "GET", 1);
+  RunCgi();
+}
+
+void RunScriptFile(const std::string& path) {
+  StartUp();
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    std::fprintf(stderr, "zezo: cannot read %s\n", path.c_str());
+    std::exit(2);
+  }
+  request().CaptureEnvironment();
+  ScriptHost& host = scriptHost();
+  host.errorStyle = ScriptHost::ErrorStyle::Plain;
+  host.scriptName = path;
+  host.Load();
+  vbs::Engine& engine = host.first();
+  host.PrepareEngine(engine);
+  const std::u16string code = platform::CodePage::active().decode(bytes);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  if (!engine.addCode(code) || !engine.executeStatement(u"")) setExitStatus(1);
+  EndRequest();
+}
+
+}  // namespace zezo

@@ -1,0 +1,80 @@
+// The thirteen objects registered with the engine before every region, and
+// the way other modules add members to them.
+//
+// A module adds members to an object by name ("Me", "MySql", "File", "Grid",
+// "App", "Image", "Port", "Base64", "Email", "User", "SMS", "BGPicture",
+// "Session") through a static registration in its own .cpp:
+//
+//   static std::vector<vbs::MemberDef> gridMembers() {
+//     return {
+//       {"Rows", {}, [](vbs::HostObject&, vbs::Args&) { ... }},
+//     };
+//   }
+//   static const bool registered = zezo::contributeMembers("Grid", &gridMembers);
+//
+// The lists are built once, at the first PrepareEngine, so a module costs
+// nothing at start-up. A member that keeps per-instance data (it lasts one
+// region, like the font settings of "Me") asks the instance for it:
+//
+//   auto& font = static_cast<zezo::ScriptObject&>(self).local<FontSettings>();
+//
+// Data that outlives a region belongs in process-wide state (process.h).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vbscript/binder.h"
+
+namespace zezo {
+
+using MemberList = std::vector<vbs::MemberDef>;
+using MemberListBuilder = MemberList (*)();
+
+// Adds members to the object registered under objectName (case-insensitive).
+// Returns true, so it can initialise a static. An unknown name is a
+// programming error and aborts at the first PrepareEngine.
+bool contributeMembers(std::string_view objectName, MemberListBuilder build);
+
+struct RegisteredObjectInfo {
+  const char* name;       // the name scripts use
+  const char* className;  // TypeName of the instance
+  bool globalMembers;     // members callable without the name
+};
+
+// The thirteen objects in registration order.
+const std::vector<RegisteredObjectInfo>& registeredObjects();
+
+// An instance of a registered object. Fresh instances are created before
+// every region; what a member keeps in local<T>() lasts one region.
+class ScriptObject : public vbs::HostObject {
+ public:
+  explicit ScriptObject(const vbs::MemberTable& table) : HostObject(table) {}
+  ~ScriptObject() override;
+
+  template <class T>
+  T& local() {
+    static const char key = 0;
+    for (auto& slot : locals_)
+      if (slot.key == &key) return *static_cast<T*>(slot.data);
+    T* data = new T();
+    locals_.push_back(Local{&key, data, [](void* p) { delete static_cast<T*>(p); }});
+    return *data;
+  }
+
+ private:
+  struct Local {
+    const void* key;
+    void* data;
+    void (*destroy)(void*);
+  };
+  std::vector<Local> locals_;
+};
+
+// The member table of a registered object (built on first use from every
+// contribution). index is the position in registeredObjects().
+const vbs::MemberTable& memberTable(size_t index);
+
+}  // namespace zezo

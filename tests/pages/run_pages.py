@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Runs the page cases: each case is a fixture page, a request and the exact
+response bytes. zezo is started as a web server starts it (CGI environment,
+body on standard input) and its standard output is compared byte for byte.
+
+A case file holds one or more cases:
+
+    === case NAME
+    --- page [FILE]        the page (default file name page.qjs)
+    --- file FILE          another file in the case folder
+    --- kvt.ini            configuration beside a private copy of zezo
+    --- request            one setting a line:
+          method POST        query a=1        content-type TYPE
+          env NAME=VALUE     unset NAME       args WORD...   (command line; no CGI)
+          exit N             (expected exit status, default 0)
+    --- body               the request body
+    --- expect             the exact response (standard output); {dir} stands
+                           for the case folder
+
+Section text: lines are joined with CR LF and the last line ends with CR LF
+too, unless a line ends in \\c (no line end after it). Escapes: \\r \\n \\t
+\\xHH \\\\. In args and env values {dir} is the case folder and {page} the page.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TIMEOUT_SECONDS = 30
+
+
+def unescape(text):
+    out = bytearray()
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            n = text[i + 1]
+            if n == "r":
+                out += b"\r"
+            elif n == "n":
+                out += b"\n"
+            elif n == "t":
+                out += b"\t"
+            elif n == "\\":
+                out += b"\\"
+            elif n == "x":
+                out.append(int(text[i + 2:i + 4], 16))
+                i += 2
+            else:
+                out += ("\\" + n).encode("cp1250")
+            i += 2
+            continue
+        out += c.encode("cp1250")
+        i += 1
+    return bytes(out)
+
+
+def section_bytes(lines):
+    out = b""
+    for line in lines:
+        if line.endswith("\\c") and not line.endswith("\\\\c"):
+            out += unescape(line[:-2])
+        else:
+            out += unescape(line) + b"\r\n"
+    return out
+
+
+def parse_cases(path):
+    cases = []
+    current = None
+    section = None
+    with open(path, encoding="utf-8") as f:
+        for raw in f.read().split("\n"):
+            if raw.startswith("=== case "):
+                current = {"name": raw[9:].strip(), "sections": []}
+                cases.append(current)
+                section = None
+                continue
+            if current is None:
+                continue
+            if raw.startswith("--- "):
+                words = raw[4:].split()
+                section = {"kind": words[0], "arg": words[1] if len(words) > 1 else None, "lines": []}
+                current["sections"].append(section)
+                continue
+            if section is not None:
+                section["lines"].append(raw)
+    for case in cases:
+        for s in case["sections"]:
+            # Trailing blank lines separate cases; they are not content.
+            while s["lines"] and s["lines"][-1] == "":
+                s["lines"].pop()
+    return cases
+
+
+def run_case(zezo, case, workdir):
+    page_name = "page.qjs"
+    expect = None
+    request = []
+    body = None
+    config = None
+    for s in case["sections"]:
+        kind = s["kind"]
+        if kind == "page":
+            page_name = s["arg"] or page_name
+            with open(os.path.join(workdir, page_name), "wb") as f:
+                f.write(section_bytes(s["lines"]))
+        elif kind == "file":
+            target = os.path.join(workdir, s["arg"])
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "wb") as f:
+                f.write(section_bytes(s["lines"]))
+        elif kind == "kvt.ini":
+            config = section_bytes(s["lines"])
+        elif kind == "request":
+            request = [l for l in s["lines"] if l.strip()]
+        elif kind == "body":
+            body = section_bytes(s["lines"])
+        elif kind == "expect":
+            expect = section_bytes(s["lines"])
+        else:
+            return "unknown section " + kind
+    if expect is None:
+        return "no expect section"
+
+    program = zezo
+    if config is not None:
+        program = os.path.join(workdir, "bin", "zezo")
+        os.makedirs(os.path.dirname(program), exist_ok=True)
+        shutil.copy2(zezo, program)
+        with open(os.path.join(workdir, "bin", "kvt.ini"), "wb") as f:
+            f.write(config)
+
+    page_path = os.path.join(workdir, page_name)
+    subst = lambda v: v.replace("{dir}", workdir).replace("{page}", page_path)
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "GATEWAY_INTERFACE": "CGI/1.1",
+        "REQUEST_METHOD": "GET",
+        "QUERY_STRING": "",
+        "PATH_TRANSLATED": page_path,
+        "SCRIPT_NAME": "/" + page_name,
+        "REMOTE_ADDR": "127.0.0.1",
+        "SERVER_PROTOCOL": "HTTP/1.1",
+        "TMPDIR": workdir,
+    }
+    for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        if key in os.environ:
+            env[key] = os.environ[key]
+    if body is not None:
+        env["CONTENT_LENGTH"] = str(len(body))
+    args = []
+    want_exit = 0
+    for line in request:
+        key, _, value = line.strip().partition(" ")
+        value = value.strip()
+        if key == "method":
+            env["REQUEST_METHOD"] = value
+        elif key == "query":
+            env["QUERY_STRING"] = value
+        elif key == "content-type":
+            env["CONTENT_TYPE"] = value
+        elif key == "env":
+            name, _, v = value.partition("=")
+            env[name] = subst(v)
+        elif key == "unset":
+            env.pop(value, None)
+        elif key == "args":
+            args = [subst(w) for w in value.split()]
+            env.pop("GATEWAY_INTERFACE", None)
+        elif key == "exit":
+            want_exit = int(value)
+        else:
+            return "unknown request line " + line
+    try:
+        proc = subprocess.run([program] + args, input=body or b"", env=env, cwd=workdir,
+                              capture_output=True, timeout=TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return "zezo did not end within %d s" % TIMEOUT_SECONDS
+    problems = []
+    expect = expect.replace(b"{dir}", workdir.encode())
+    if proc.stdout != expect:
+        problems.append("response differs\n  expected: %r\n  actual:   %r" % (expect, proc.stdout))
+    if proc.returncode != want_exit:
+        problems.append("exit status %d, expected %d" % (proc.returncode, want_exit))
+    if proc.stderr and (want_exit == 0 or b"Sanitizer" in proc.stderr):
+        problems.append("standard error: %r" % proc.stderr[:2000])
+    return "\n".join(problems) or None
+
+
+def main():
+    if len(sys.argv) < 3:
+        print("usage: run_pages.py ZEZO CASEFILE... [--only NAME]")
+        return 2
+    zezo = os.path.abspath(sys.argv[1])
+    files = sys.argv[2:]
+    only = None
+    if "--only" in files:
+        i = files.index("--only")
+        only = files[i + 1]
+        files = files[:i] + files[i + 2:]
+    failures = 0
+    ran = 0
+    for path in files:
+        for case in parse_cases(path):
+            if only and case["name"] != only:
+                continue
+            workdir = tempfile.mkdtemp(prefix="zezo-page-")
+            try:
+                problem = run_case(zezo, case, workdir)
+            finally:
+                shutil.rmtree(workdir, ignore_errors=True)
+            ran += 1
+            label = "%s: %s" % (os.path.basename(path), case["name"])
+            if problem:
+                failures += 1
+                print("FAIL " + label + "\n  " + problem.replace("\n", "\n  "))
+            else:
+                print("ok   " + label)
+    if ran == 0:
+        print("no cases ran")
+        return 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,96 @@
+// Page line classification, region splitting, name gate and command line.
+#include <gtest/gtest.h>
+
+#include "interpreter/command_line.h"
+#include "interpreter/page_processor.h"
+
+namespace {
+
+using zezo::LineKind;
+
+TEST(ClassifyLine, RightmostTagWins) {
+  struct Case {
+    std::u16string line;
+    LineKind kind;
+  } cases[] = {
+      {u"<p>plain html</p>", LineKind::Html},
+      {u"", LineKind::Html},
+      {u"<?qj", LineKind::Start},
+      {u"  <?KVT  ", LineKind::Start},
+      {u"<QJScript>", LineKind::Start},
+      {u"?>", LineKind::End},
+      {u"kvt?>", LineKind::End},
+      {u"</qjscript>", LineKind::End},
+      {u"QJ?>", LineKind::End},
+      {u"<?qj Echo 1 ?>", LineKind::End},               // one-line region: classified end
+      {u"<?xml version=\"1.0\"?>", LineKind::End},      // XML declaration ends a block
+      {u"a <% x %> b", LineKind::Mini},
+      {u"?> then <%", LineKind::Mini},
+      {u"<% x %> then ?>", LineKind::End},
+      {u"<?q", LineKind::Html},
+      {u"<", LineKind::Html},
+      {u"100% > 50%", LineKind::Html},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zezo::ClassifyLine(c.line), c.kind) << std::string(c.line.begin(), c.line.end());
+}
+
+TEST(InlineRegion, OnlyTheLastPairRuns) {
+  zezo::InlineRegion r;
+  ASSERT_TRUE(zezo::SplitInlineRegion(u"a<%x%>b<%y%>c", r));
+  EXPECT_EQ(r.before, u"a<%x%>b");
+  EXPECT_EQ(r.code, u"y");
+  EXPECT_EQ(r.after, u"c");
+
+  ASSERT_TRUE(zezo::SplitInlineRegion(u"<% Echo 1 %>", r));
+  EXPECT_EQ(r.before, u"");
+  EXPECT_EQ(r.code, u" Echo 1 ");
+  EXPECT_EQ(r.after, u"");
+
+  EXPECT_FALSE(zezo::SplitInlineRegion(u"text <% no end", r));
+  EXPECT_EQ(r.before, u"text ");
+  EXPECT_FALSE(zezo::SplitInlineRegion(u"x %> then <% y", r));
+  EXPECT_EQ(r.before, u"x %> then ");
+}
+
+TEST(PageName, AcceptedEndingsWithoutADot) {
+  for (std::u16string ok : {u"/s/a.qjs", u"/s/A.QJS", u"/s/a.qj", u"/s/a.kvt2", u"/s/a.kvtscript", u"/s/a.wht",
+                            u"/s/a.ets", u"/s/tickets", u"qj"})
+    EXPECT_TRUE(zezo::AcceptedPageName(ok)) << std::string(ok.begin(), ok.end());
+  for (std::u16string bad : {u"/s/a.txt", u"", u"/s/a.php", u"/s/a.kvt", u"j"})
+    EXPECT_FALSE(zezo::AcceptedPageName(bad)) << std::string(bad.begin(), bad.end());
+}
+
+TEST(PageLines, CrLfAndLoneCrEndLinesLoneLfDoesNot) {
+  using V = std::vector<std::u16string_view>;
+  EXPECT_EQ(zezo::SplitPageLines(u"a\r\nb\rc"), (V{u"a", u"b", u"c"}));
+  EXPECT_EQ(zezo::SplitPageLines(u"a\nb\n"), (V{u"a\nb\n"}));
+  EXPECT_EQ(zezo::SplitPageLines(u"a\r\n\r\n"), (V{u"a", u""}));
+  EXPECT_EQ(zezo::SplitPageLines(u""), V{});
+}
+
+TEST(CommandLine, RequestWordsAreNeverCommands) {
+  using M = zezo::CommandLine::Mode;
+  struct Case {
+    std::vector<std::string> args;
+    bool gateway;
+    M mode;
+  } cases[] = {
+      {{}, false, M::Cgi},
+      {{"--run", "x.vbs"}, true, M::Cgi},  // a query string "--run+x.vbs" under a server
+      {{"--version"}, true, M::Cgi},
+      {{"--run", "x.vbs"}, false, M::Run},
+      {{"--check", "p.qjs"}, false, M::Check},
+      {{"--version"}, false, M::Version},
+      {{"--help"}, false, M::Help},
+      {{"page.qjs"}, false, M::Page},
+      {{"--run"}, false, M::Usage},
+      {{"--bogus"}, false, M::Usage},
+      {{"-run", "x"}, false, M::Usage},
+      {{"a", "b"}, false, M::Usage},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zezo::ParseCommandLine(c.args, c.gateway).mode, c.mode);
+  EXPECT_EQ(zezo::ParseCommandLine({"--run", "x.vbs"}, false).file, "x.vbs");
+}
+
+}  // namespace
