@@ -60,7 +60,7 @@ TEST(ErrorReport, FourLinesEscapedWithQJ) {
             u"color='#ff0000' face='Times New Roman'>3</font><br>");
   EXPECT_EQ(lines[3],
             u"<font size='3' color='#000000' face='Times New Roman'><b>Text: </b></font><font size='3' "
-            u"color='#ff0000' face='Times New Roman'>x = QJCrLf &amp; VBCRLF &amp; oQJx &lt; 1</font><br>");
+            u"color='#ff0000' face='Times New Roman'>x = QJCrLf &amp; VBCRLF &amp; obQJx &lt; 1</font><br>");
 }
 
 }  // namespace
