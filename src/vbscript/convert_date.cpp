@@ -58,6 +58,7 @@ int daysInMonth(int y, int m) {
 // Serial -> (day number, seconds into the day), rounded to the nearest second.
 // The fraction is the time of day whatever the sign of the serial.
 void splitSerial(double serial, int64_t& day, int64_t& seconds) {
+  if (!std::isfinite(serial) || std::fabs(serial) > 1e9) serial = 0;  // far outside any date; keeps the calendar in range
   const double whole = std::trunc(serial);
   day = static_cast<int64_t>(whole);
   seconds = std::llround(std::fabs(serial - whole) * kSecondsPerDay);

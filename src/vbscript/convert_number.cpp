@@ -207,7 +207,8 @@ ustring formatCurrency(int64_t scaled) {
 ustring formatNumberStyled(double value, NumberStyle style, int digits, int leadingDigit,
                            int parensForNegative, int groupDigits) {
   if (digits == -1) digits = 2;
-  if (digits < -1) raise(errInvalidCall);
+  // More digits than any double carries would only build a huge string.
+  if (digits < -1 || digits > 255) raise(errInvalidCall);
   if (style == NumberStyle::Percent) value *= 100;
   if (!std::isfinite(value)) raise(errOverflow);
   const bool showLeadingZero = leadingDigit != 0;

@@ -139,17 +139,16 @@ Value arithmetic(ArithOp op, const Value& a, const Value& b) {
 
 bool isArithmeticFast(VarType t) { return t == vtInteger || t == vtLong || t == vtDouble; }
 
-// Integer/Long/Double operands without allocation or conversion.
-bool fastArithmetic(ArithOp op, const Value& a, const Value& b, Value& out) {
+// Integer/Long/Double operands (checked by the caller with isArithmeticFast)
+// without conversion or allocation.
+inline Value fastArithmetic(ArithOp op, const Value& a, const Value& b) {
   const VarType ta = a.type(), tb = b.type();
-  if (!isArithmeticFast(ta) || !isArithmeticFast(tb)) return false;
   if (ta == vtDouble || tb == vtDouble) {
     const double x = ta == vtDouble ? a.asDouble() : ta == vtLong ? a.asLong() : a.asInteger();
     const double y = tb == vtDouble ? b.asDouble() : tb == vtLong ? b.asLong() : b.asInteger();
     const double r = op == ArithOp::Add ? x + y : op == ArithOp::Sub ? x - y : x * y;
     if (!std::isfinite(r)) raise(errOverflow);
-    out = Value::dbl(r);
-    return true;
+    return Value::dbl(r);
   }
   const int32_t x = ta == vtLong ? a.asLong() : a.asInteger();
   const int32_t y = tb == vtLong ? b.asLong() : b.asInteger();
@@ -159,13 +158,11 @@ bool fastArithmetic(ArithOp op, const Value& a, const Value& b, Value& out) {
                                              : __builtin_mul_overflow(x, y, &r);
   if (overflow) {
     const int64_t wide = op == ArithOp::Add ? int64_t{x} + y : op == ArithOp::Sub ? int64_t{x} - y : int64_t{x} * y;
-    out = Value::dbl(static_cast<double>(wide));
-  } else if (ta == vtInteger && tb == vtInteger && r >= INT16_MIN && r <= INT16_MAX) {
-    out = Value::integer(static_cast<int16_t>(r));
-  } else {
-    out = Value::long_(r);
+    return Value::dbl(static_cast<double>(wide));
   }
-  return true;
+  if (ta == vtInteger && tb == vtInteger && r >= INT16_MIN && r <= INT16_MAX)
+    return Value::integer(static_cast<int16_t>(r));
+  return Value::long_(r);
 }
 
 // Operand of an arithmetic operator: objects read through their default,
@@ -192,22 +189,17 @@ Value arithmeticGeneral(ArithOp op, const Value& ain, const Value& bin) {
 }  // namespace
 
 Value opAdd(const Value& a, const Value& b) {
-  if (a.type() == vtInteger && b.type() == vtInteger)
-    return Value(wholeResult(int32_t{a.asInteger()} + b.asInteger()));
-  Value r;
-  if (fastArithmetic(ArithOp::Add, a, b, r)) return r;
+  if (isArithmeticFast(a.type()) && isArithmeticFast(b.type())) return fastArithmetic(ArithOp::Add, a, b);
   return arithmeticGeneral(ArithOp::Add, a, b);
 }
 
 Value opSub(const Value& a, const Value& b) {
-  Value r;
-  if (fastArithmetic(ArithOp::Sub, a, b, r)) return r;
+  if (isArithmeticFast(a.type()) && isArithmeticFast(b.type())) return fastArithmetic(ArithOp::Sub, a, b);
   return arithmeticGeneral(ArithOp::Sub, a, b);
 }
 
 Value opMul(const Value& a, const Value& b) {
-  Value r;
-  if (fastArithmetic(ArithOp::Mul, a, b, r)) return r;
+  if (isArithmeticFast(a.type()) && isArithmeticFast(b.type())) return fastArithmetic(ArithOp::Mul, a, b);
   return arithmeticGeneral(ArithOp::Mul, a, b);
 }
 
