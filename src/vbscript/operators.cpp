@@ -274,7 +274,7 @@ Value opNeg(const Value& ain) {
       return Value::long_(-a.asLong());
     case vtSingle: return Value::single(-a.asSingle());
     case vtDouble: return Value::dbl(-a.asDouble());
-    case vtDate: return Value::date(-a.asDate());
+    case vtDate: return inDateRange(-a.asDate()) ? Value::date(-a.asDate()) : Value::dbl(-a.asDate());
     case vtCurrency:
       if (a.asCurrency() == INT64_MIN) raise(errOverflow);
       return Value::currency(-a.asCurrency());

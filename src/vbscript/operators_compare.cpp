@@ -103,6 +103,8 @@ int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral, 
     return threeWay(ta == vtLong ? a.asLong() : a.asInteger(), tb == vtLong ? b.asLong() : b.asInteger());
   if (ta == vtDouble && tb == vtDouble) return threeWay(a.asDouble(), b.asDouble());
   if (ta == vtString && tb == vtString) return compareText(a.str(), b.str(), textCompare);
+  if (a.isNumeric() && b.isNumeric() && !(ta == vtCurrency && tb == vtCurrency))
+    return threeWay(numberValue(a), numberValue(b));
   return compareGeneral(a, b, aLiteral, bLiteral, textCompare);
 }
 

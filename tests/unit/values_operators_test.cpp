@@ -155,6 +155,8 @@ TEST(ValuesOperators, NegationAndNot) {
   EXPECT_EQ(opNeg(B(true)).asInteger(), 1);
   EXPECT_TRUE(opNeg(N()).isNull());
   EXPECT_EQ(opNeg(S("2")).asDouble(), -2);
+  EXPECT_EQ(opNeg(Value::date(10)).type(), vtDate);
+  EXPECT_EQ(opNeg(Value::date(2958465)).type(), vtDouble);  // no such date: promotes
 
   EXPECT_EQ(opNot(I(0)).asInteger(), -1);
   EXPECT_EQ(opNot(E()).asInteger(), -1);
