@@ -175,6 +175,7 @@ class Value {
   explicit Value(uint16_t t) noexcept : type_(t) { u_.i64 = 0; }
   void retain() noexcept;
   void release() noexcept;
+  void releaseCounted() noexcept;
 
   uint16_t type_;
   union Payload {
@@ -206,7 +207,14 @@ inline Value Value::object(Object* obj) {
   return r;
 }
 
+// Only strings, arrays and objects are counted; the test for them stays
+// inline so that copying a number costs no call.
+inline bool isCountedType(uint16_t t) {
+  return t == vtString || t == vtObject || t == vtVariantArray;
+}
+
 inline void Value::retain() noexcept {
+  if (!isCountedType(type_)) return;
   switch (type_) {
     case vtString: ++u_.s->refs; break;
     case vtVariantArray: ++u_.a->refs; break;
@@ -216,6 +224,11 @@ inline void Value::retain() noexcept {
 }
 
 inline void Value::release() noexcept {
+  if (__builtin_expect(!isCountedType(type_), 1)) return;
+  releaseCounted();
+}
+
+inline void Value::releaseCounted() noexcept {
   switch (type_) {
     case vtString: if (--u_.s->refs == 0) delete u_.s; break;
     case vtVariantArray: if (--u_.a->refs == 0) delete u_.a; break;
