@@ -1,15 +1,15 @@
 // Scripting.Dictionary: keyed items in insertion order.
 //
-// Storage is an insertion-ordered entry vector plus an open-addressing index
-// (linear probing, backward-shift deletion) of entry positions. Removed
-// entries leave holes in the vector that are squeezed out once they pile up,
-// so Keys/Items/For Each keep insertion order without a linked list.
+// Storage is an insertion-ordered entry vector plus buckets of entry chains.
+// Removed entries leave holes in the vector that are squeezed out when it
+// next grows, so Keys/Items/For Each keep insertion order.
 //
 // Key identity: strings by text (case-insensitive in text mode), every
 // numeric subtype by its value (Integer 1 = Long 1 = Double 1 = Currency 1),
 // Boolean, Empty, Null and Error each as their own kind, objects by identity;
 // a string never equals a number ("1" <> 1). Arrays cannot be keys (13).
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -71,17 +71,41 @@ KeyView viewKey(const Value& raw) {
   }
 }
 
-inline uint64_t mix(uint64_t h) {
+inline uint32_t mix(uint64_t h) {
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdULL;
   h ^= h >> 33;
-  return h;
+  return static_cast<uint32_t>(h);
 }
 
-uint64_t hashKey(const KeyView& k, bool textMode) {
+// Two hash functions. The quick one keeps neighbouring keys ("k1", "k2", ...,
+// or 1, 2, 3) in neighbouring buckets, which makes the usual numbered keys
+// cache-friendly; the scattering one is seeded and mixes every character.
+// A dictionary starts quick and switches, until it is emptied, when a chain
+// grows long, so colliding or hostile keys cannot make it quadratic.
+enum class HashKind : uint8_t { Quick, Scattering };
+
+uint64_t hashSeed() {
+  static const uint64_t seed = [] {
+    uint64_t local = 0;
+    return mix(reinterpret_cast<uintptr_t>(&local) ^ 0x9e3779b97f4a7c15ULL) | (uint64_t{1} << 40);
+  }();
+  return seed;
+}
+
+uint32_t hashKey(const KeyView& k, bool textMode, HashKind how) {
+  const bool quick = how == HashKind::Quick;
   switch (k.kind) {
     case KeyKind::Text: {
-      uint64_t h = 0xcbf29ce484222325ULL;
+      if (quick) {
+        uint32_t h = 5381;
+        if (textMode)
+          for (char16_t c : k.text) h = h * 33 + foldKeyChar(c);
+        else
+          for (char16_t c : k.text) h = h * 33 + c;
+        return h;
+      }
+      uint64_t h = 0xcbf29ce484222325ULL ^ hashSeed();
       if (textMode)
         for (char16_t c : k.text) h = (h ^ foldKeyChar(c)) * 0x100000001b3ULL;
       else
@@ -91,10 +115,12 @@ uint64_t hashKey(const KeyView& k, bool textMode) {
     case KeyKind::Number:
     case KeyKind::Boolean:
     case KeyKind::Error: {
-      double d = k.number == 0 ? 0.0 : k.number;  // -0 and 0 are one key
+      const double d = k.number == 0 ? 0.0 : k.number;  // -0 and 0 are one key
+      if (quick && d >= -2147483648.0 && d <= 2147483647.0 && d == static_cast<int32_t>(d))
+        return static_cast<uint32_t>(static_cast<int32_t>(d)) + static_cast<uint32_t>(k.kind);
       uint64_t bits;
       std::memcpy(&bits, &d, sizeof bits);
-      return mix(bits ^ (static_cast<uint64_t>(k.kind) << 56));
+      return mix(bits ^ (static_cast<uint64_t>(k.kind) << 56) ^ hashSeed());
     }
     case KeyKind::Object:
       return mix(reinterpret_cast<uintptr_t>(k.object) ^ (uint64_t{7} << 56));
@@ -177,7 +203,7 @@ class Dictionary final : public Object {
         return Value();
       case kExists:
         expect(!assigning && args.size() == 1);
-        return Value::boolean(find(viewKey(args[0])) != kAbsent);
+        return Value::boolean(find(viewKey(args[0])).at != kAbsent);
       case kItem:
         if (assigning) {
           expect(args.size() == 2);
@@ -230,59 +256,68 @@ class Dictionary final : public Object {
  private:
   static constexpr int kClassKey = 0;
   static constexpr uint32_t kAbsent = UINT32_MAX;
-  static constexpr uint32_t kFreeSlot = UINT32_MAX;
+  // Chain length that makes the quick hash give way: with well-spread
+  // hashes at a load of at most one, chains this long do not happen.
+  static constexpr size_t kLongChain = 24;
 
   struct Entry {
     Value key;
     Value item;
-    uint64_t hash;
+    uint32_t hash;
+    uint32_t next;  // next entry of the same bucket, kAbsent at the end
     bool live;
+  };
+
+  // Result of a look-up: the entry position (kAbsent when missing) and the
+  // key's hash, reused when the key is then inserted.
+  struct Found {
+    uint32_t at;
+    uint32_t hash;
   };
 
   static void expect(bool argumentsFit) {
     if (!argumentsFit) raise(errWrongArgs);
   }
 
-  // Position in entries_ of the key, or kAbsent.
-  uint32_t find(const KeyView& key) const {
-    if (live_ == 0) return kAbsent;
-    const uint64_t h = hashKey(key, textMode_);
-    for (size_t s = h & mask_;; s = (s + 1) & mask_) {
-      const uint32_t at = slots_[s];
-      if (at == kFreeSlot) return kAbsent;
+  Found find(const KeyView& key) {
+    const uint32_t h = hashKey(key, textMode_, hashKind_);
+    if (live_ == 0) return {kAbsent, h};
+    size_t length = 0;
+    for (uint32_t at = buckets_[h & mask_]; at != kAbsent; at = entries_[at].next) {
       const Entry& e = entries_[at];
-      if (e.hash == h && keysEqual(viewKey(e.key), key, textMode_)) return at;
+      if (e.hash == h && keysEqual(viewKey(e.key), key, textMode_)) return {at, h};
+      if (++length == kLongChain && hashKind_ == HashKind::Quick) {
+        hashKind_ = HashKind::Scattering;
+        rebuild(buckets_.size());
+        return find(key);
+      }
     }
+    return {kAbsent, h};
   }
 
-  // Adds a key known to be absent; returns its entry.
-  Entry& insert(const Value& key, uint64_t hash, Value item) {
-    if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
-    entries_.push_back(Entry{key.deref(), std::move(item), hash, true});
+  // Adds a key known to be absent.
+  void insert(const Value& key, uint32_t hash, Value item) {
+    if (entries_.size() >= buckets_.size()) rebuild(std::max<size_t>(16, live_ * 2));
+    entries_.push_back(Entry{key.deref(), std::move(item), hash, kAbsent, true});
     ++live_;
-    place(hash, static_cast<uint32_t>(entries_.size() - 1));
-    return entries_.back();
+    link(static_cast<uint32_t>(entries_.size() - 1));
   }
 
-  void place(uint64_t hash, uint32_t at) {
-    size_t s = hash & mask_;
-    while (slots_[s] != kFreeSlot) s = (s + 1) & mask_;
-    slots_[s] = at;
+  void link(uint32_t at) {
+    uint32_t& head = buckets_[entries_[at].hash & mask_];
+    entries_[at].next = head;
+    head = at;
   }
 
-  // Makes room for one more entry: squeezes out holes, doubling the index
-  // when the live entries alone fill it.
-  void grow() {
-    size_t size = slots_.empty() ? 16 : slots_.size();
-    while ((live_ + 1) * 2 > size) size *= 2;
-    compact();
-    slots_.assign(size, kFreeSlot);
-    mask_ = size - 1;
-    for (uint32_t i = 0; i < entries_.size(); ++i) place(entries_[i].hash, i);
+  void unlink(uint32_t at) {
+    uint32_t* p = &buckets_[entries_[at].hash & mask_];
+    while (*p != at) p = &entries_[*p].next;
+    *p = entries_[at].next;
   }
 
-  void compact() {
-    if (live_ == entries_.size()) return;
+  // Squeezes out the holes Remove left and rebuilds the buckets (a power
+  // of two at least minBuckets), rehashing when the hash kind changed.
+  void rebuild(size_t minBuckets) {
     size_t out = 0;
     for (size_t i = 0; i < entries_.size(); ++i)
       if (entries_[i].live) {
@@ -290,29 +325,35 @@ class Dictionary final : public Object {
         ++out;
       }
     entries_.resize(out);
+    size_t size = 16;
+    while (size < minBuckets) size *= 2;
+    buckets_.assign(size, kAbsent);
+    mask_ = size - 1;
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+      if (hashKind_ == HashKind::Scattering) entries_[i].hash = hashKey(viewKey(entries_[i].key), textMode_, hashKind_);
+      link(i);
+    }
   }
 
   void add(const Value& key, const Value& item) {
-    const KeyView k = viewKey(key);
-    if (find(k) != kAbsent) raise(errKeyExists);
-    insert(key, hashKey(k, textMode_), item);
+    const Found f = find(viewKey(key));
+    if (f.at != kAbsent) raise(errKeyExists);
+    insert(key, f.hash, item);
   }
 
   Value readItem(const Value& key) {
-    const KeyView k = viewKey(key);
-    const uint32_t at = find(k);
-    if (at != kAbsent) return entries_[at].item;
-    insert(key, hashKey(k, textMode_), Value());
+    const Found f = find(viewKey(key));
+    if (f.at != kAbsent) return entries_[f.at].item;
+    insert(key, f.hash, Value());
     return Value();
   }
 
   void assignItem(const Value& key, const Value& item) {
-    const KeyView k = viewKey(key);
-    const uint32_t at = find(k);
-    if (at != kAbsent)
-      entries_[at].item = item;
+    const Found f = find(viewKey(key));
+    if (f.at != kAbsent)
+      entries_[f.at].item = item;
     else
-      insert(key, hashKey(k, textMode_), item);
+      insert(key, f.hash, item);
   }
 
   Value listAll(bool keys) const {
@@ -323,28 +364,10 @@ class Dictionary final : public Object {
     return makeArray(std::move(out));
   }
 
-  // Takes the entry's slot out of the index, shifting back the entries of
-  // its probe run so that look-ups never meet a gap inside a run.
-  void unindex(uint32_t at) {
-    size_t s = entries_[at].hash & mask_;
-    while (slots_[s] != at) s = (s + 1) & mask_;
-    size_t gap = s;
-    for (size_t next = (gap + 1) & mask_; slots_[next] != kFreeSlot; next = (next + 1) & mask_) {
-      const size_t home = entries_[slots_[next]].hash & mask_;
-      // The entry at next may move into the gap when its home is not in (gap, next].
-      const bool movable = gap <= next ? (home <= gap || home > next) : (home <= gap && home > next);
-      if (movable) {
-        slots_[gap] = slots_[next];
-        gap = next;
-      }
-    }
-    slots_[gap] = kFreeSlot;
-  }
-
   void remove(const Value& key) {
-    const uint32_t at = find(viewKey(key));
+    const uint32_t at = find(viewKey(key)).at;
     if (at == kAbsent) raise(errElementNotFound);
-    unindex(at);
+    unlink(at);
     Entry& e = entries_[at];
     e.live = false;
     --live_;
@@ -360,25 +383,25 @@ class Dictionary final : public Object {
   void clear() {
     std::vector<Entry> old;
     old.swap(entries_);
-    slots_.clear();
+    buckets_.clear();
     mask_ = 0;
     live_ = 0;
+    hashKind_ = HashKind::Quick;
   }
 
   void renameKey(const Value& oldKey, const Value& newKey) {
-    const uint32_t at = find(viewKey(oldKey));
+    const uint32_t at = find(viewKey(oldKey)).at;
     if (at == kAbsent) raise(errElementNotFound);
-    const KeyView k = viewKey(newKey);
-    const uint32_t clash = find(k);
-    if (clash == at) {  // same key in another form (case, subtype): keep the new form
+    const Found clash = find(viewKey(newKey));
+    if (clash.at == at) {  // same key in another form (case, subtype): keep the new form
       entries_[at].key = newKey;
       return;
     }
-    if (clash != kAbsent) raise(errKeyExists);
-    unindex(at);
+    if (clash.at != kAbsent) raise(errKeyExists);
+    unlink(at);
     entries_[at].key = newKey;
-    entries_[at].hash = hashKey(k, textMode_);
-    place(entries_[at].hash, at);
+    entries_[at].hash = clash.hash;
+    link(at);
   }
 
   void setCompareMode(int32_t mode) {
@@ -387,10 +410,11 @@ class Dictionary final : public Object {
   }
 
   std::vector<Entry> entries_;
-  std::vector<uint32_t> slots_;
+  std::vector<uint32_t> buckets_;  // first entry of each bucket
   size_t mask_ = 0;
   size_t live_ = 0;
   bool textMode_ = false;
+  HashKind hashKind_ = HashKind::Quick;
 };
 
 }  // namespace

@@ -227,4 +227,31 @@ TEST(ComponentsDictionary, ManyKeysWithRemovals) {
   for (size_t j = 1; j < items.size(); ++j) ASSERT_LT(items[j - 1].asLong(), items[j].asLong());
 }
 
+// Keys built from the blocks "Ez" and "FY" share one value under simple
+// multiplicative string hashes, and numbered keys fill runs of neighbouring
+// slots: the dictionary must stay correct when such keys pile up.
+TEST(ComponentsDictionary, CollidingAndClusteredKeys) {
+  Value d = newDict();
+  std::vector<std::u16string> keys;
+  for (int bits = 0; bits < 4096; ++bits) {
+    std::u16string k;
+    for (int b = 0; b < 12; ++b) k += (bits >> b) & 1 ? u"FY" : u"Ez";
+    keys.push_back(k);
+  }
+  for (int i = 0; i < 3000; ++i) keys.push_back(u"n" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) +
+                                                std::u16string(1, static_cast<char16_t>(0x100 + i)));
+  for (size_t i = 0; i < keys.size(); ++i) call(d, u"Add", CallKind::Method, {Value::string(keys[i]), Value::long_(static_cast<int32_t>(i))});
+  for (size_t i = 0; i < keys.size(); i += 2) call(d, u"Remove", CallKind::Method, {Value::string(keys[i])});
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const Value found = get(d, u"Exists", {Value::string(keys[i])});
+    ASSERT_EQ(found.asBoolean(), i % 2 == 1) << i;
+    if (i % 2) {
+      ASSERT_EQ(get(d, u"", {Value::string(keys[i])}).asLong(), static_cast<int32_t>(i));
+    }
+  }
+  EXPECT_EQ(get(d, u"Count").asLong(), static_cast<int32_t>(keys.size() / 2));
+  auto order = elements(get(d, u"Items"));
+  for (size_t j = 1; j < order.size(); ++j) ASSERT_LT(order[j - 1].asLong(), order[j].asLong());
+}
+
 }  // namespace
