@@ -1,5 +1,6 @@
 // zezo --check: compiles every region of a page (or a whole .vbs file) and
 // reports syntax errors with page line numbers, running nothing.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,7 +56,12 @@ bool compiles(vbs::Engine& engine, std::u16string code, bool firstLineIsFree, vb
   const vbs::ErrorInfo& e = engine.lastError();
   if (e.number == kCompiledMarker) return true;
   error = e;
-  if (!firstLineIsFree && error.line == 1) error.column -= static_cast<int32_t>(marker.size() + 1);
+  if (error.line == 1) {
+    // Show line 1 as the page has it.
+    const size_t added = firstLineIsFree ? marker.size() : marker.size() + 1;
+    if (error.sourceText.compare(0, added, code, 0, added) == 0) error.sourceText.erase(0, added);
+    error.column = std::max<int32_t>(0, error.column - static_cast<int32_t>(added));
+  }
   return false;
 }
 

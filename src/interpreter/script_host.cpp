@@ -28,7 +28,13 @@ vbs::Engine& ScriptHost::first() {
 }
 
 vbs::Engine& ScriptHost::second() {
-  if (!second_) second_ = std::make_unique<vbs::Engine>();
+  if (!second_) {
+    second_ = std::make_unique<vbs::Engine>();
+    // No handlers: a failure or a runaway forwarded region just ends that
+    // run. The limit keeps a runaway from hanging the request when the
+    // script does not let the timer tick.
+    second_->setTimeLimit(configuration().timeLimitMillis);
+  }
   return *second_;
 }
 

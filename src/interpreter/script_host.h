@@ -27,7 +27,8 @@ class ScriptHost {
 
   // The page engine (regions, Include, RunScript, Session.GetData).
   vbs::Engine& first();
-  // The forward engine, created on first use; it has no handlers.
+  // The forward engine, created on first use; it has no handlers and the
+  // same time limit as the first.
   vbs::Engine& second();
   vbs::Engine& engine(EngineSlot slot) { return slot == EngineSlot::First ? first() : second(); }
 

@@ -35,7 +35,7 @@ def fetch(port, path, data=None, content_type=None):
 
 def main():
     zezo = os.path.abspath(sys.argv[1])
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     here = os.path.dirname(os.path.abspath(__file__))
     work = tempfile.mkdtemp(prefix="zezo-deploy-")
     kvt = os.path.join(work, "kvt.ini")
