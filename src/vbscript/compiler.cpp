@@ -1,0 +1,845 @@
+// The compiler: syntax tree to executable nodes. Declarations are hoisted
+// (procedures, classes, constants, Dim), then every name is resolved once:
+// locals -> class members -> script globals and procedures -> named objects ->
+// members of global-members objects -> Err, Eval, Execute, ExecuteGlobal,
+// GetRef -> built-in functions and constants -> an undeclared global.
+#include <functional>
+#include <unordered_set>
+
+#include "vbscript/errors.h"
+#include "vbscript/exprs.h"
+#include "vbscript/runtime.h"
+#include "vbscript/stmts.h"
+#include "vbscript/text.h"
+
+namespace vbs {
+namespace {
+
+using ast::ExprKind;
+using ast::StmtKind;
+
+[[noreturn]] void syntaxError(int32_t number, uint32_t line, uint32_t column) {
+  throw SyntaxError{number, line, column};
+}
+
+struct Binding {
+  enum Kind {
+    Local, Result, Field, MeMember, Const, Pointer, Global, Named, GlobalMember, Builtin, Err,
+    Eval, Execute, ExecuteGlobal, GetRef
+  } kind = Global;
+  uint32_t slot = 0;
+  int32_t id = 0;
+  GlobalEntry* entry = nullptr;
+  Object* object = nullptr;
+  const BuiltinDef* builtin = nullptr;
+  Value constant;
+  Value* pointer = nullptr;
+  bool checkDeclared = false;
+};
+
+// Compile-time view of where names live.
+struct Scope {
+  Proc* proc = nullptr;  // procedure whose frame holds the locals
+  ClassDef* cls = nullptr;
+  std::unordered_map<std::u16string, uint32_t>* slots = nullptr;
+  std::unordered_map<std::u16string, Value> consts;
+  std::map<std::u16string, std::unique_ptr<Value>>* extras = nullptr;  // Execute in a procedure
+  int32_t resultSlot = -1;
+  GlobalEntry* selfEntry = nullptr;  // the procedure's own global entry (recursion)
+  int32_t selfMember = 0;            // or its member id in the class
+  uint32_t nextSlot = 0;
+  std::vector<std::function<NodePtr()>> withSlots;
+};
+
+class Compiler {
+ public:
+  Compiler(Interp& in, CompiledUnit& unit, bool optionExplicit)
+      : in_(in), unit_(unit), explicit_(optionExplicit) {}
+
+  void compile(ast::Program& prog, bool inCurrentScope) {
+    Frame* live = in_.frame;
+    bool local = inCurrentScope && live && live->proc;
+    declareClasses(prog);
+    declareProcs(prog);
+    Scope top;
+    if (local) {
+      // Execute inside a procedure: the caller's locals, class and extras.
+      top.proc = live->proc;
+      top.cls = live->proc->owner;
+      top.slots = &live->proc->localNames;
+      if (!live->extras) live->extras = new std::map<std::u16string, std::unique_ptr<Value>>();
+      top.extras = live->extras;
+      for (auto& [slot, value] : live->proc->consts)
+        for (auto& [name, s] : live->proc->localNames)
+          if (s == slot) top.consts[name] = value;
+    }
+    scope_ = &top;
+    declareTopLevel(prog.top, local);
+    for (auto& [decl, proc] : procs_) compileProc(*decl, proc, nullptr);
+    for (auto& [decl, cls] : classes_) compileClassBodies(*decl, cls);
+    scope_ = &top;
+    unit_.top = block(prog.top);
+  }
+
+  NodePtr expressionIn(ast::Expr& e) {
+    Frame* live = in_.frame;
+    Scope top;
+    if (live && live->proc) {
+      top.proc = live->proc;
+      top.cls = live->proc->owner;
+      top.slots = &live->proc->localNames;
+      top.extras = live->extras;
+      for (auto& [slot, value] : live->proc->consts)
+        for (auto& [name, s] : live->proc->localNames)
+          if (s == slot) top.consts[name] = value;
+    }
+    scope_ = &top;
+    return expr(e);
+  }
+
+ private:
+  // ---- declarations ----
+  void claimName(const std::u16string& folded, uint32_t line, uint32_t column) {
+    if (!unitNames_.insert(folded).second) syntaxError(1041, line, column);
+  }
+
+  void declareClasses(ast::Program& prog) {
+    for (auto& c : prog.classes) {
+      claimName(c->folded, c->line, c->column);
+      auto def = std::make_unique<ClassDef>();
+      def->name = c->name;
+      ClassDef* cls = def.get();
+      unit_.classes.push_back(std::move(def));
+      GlobalEntry* e = in_.global(c->folded, true);
+      e->cls = cls;
+      e->proc = nullptr;
+      e->declared = true;
+      classes_.emplace_back(c.get(), cls);
+      declareClassMembers(*c, *cls);
+    }
+  }
+
+  Proc* newProc(ast::ProcDecl& d, ClassDef* owner) {
+    auto p = std::make_unique<Proc>();
+    p->name = d.name;
+    p->kind = d.kind;
+    p->nParams = static_cast<uint32_t>(d.params.size());
+    for (auto& prm : d.params) p->byVal.push_back(prm.byVal);
+    p->owner = owner;
+    p->isPublic = d.isPublic;
+    p->unit = unit_.source.get();
+    Proc* raw = p.get();
+    unit_.procs.push_back(std::move(p));
+    return raw;
+  }
+
+  void declareProcs(ast::Program& prog) {
+    std::unordered_set<std::u16string> procNames;
+    for (auto& d : prog.procs) {
+      if (d->kind != ast::ProcKind::Sub && d->kind != ast::ProcKind::Function) syntaxError(1048, d->line, d->column);
+      if (unitNames_.count(d->folded) && !procNames.count(d->folded)) syntaxError(1041, d->line, d->column);
+      unitNames_.insert(d->folded);
+      procNames.insert(d->folded);
+      Proc* p = newProc(*d, nullptr);
+      GlobalEntry* e = in_.global(d->folded, true);
+      e->proc = p;
+      e->cls = nullptr;
+      e->declared = true;
+      e->isConst = false;
+      procs_.emplace_back(d.get(), p);
+    }
+  }
+
+  void declareClassMembers(ast::ClassDecl& c, ClassDef& cls) {
+    auto addMember = [&](const std::u16string& folded, ClassMember m, uint32_t line, uint32_t column) -> int32_t {
+      auto it = cls.byName.find(folded);
+      if (it != cls.byName.end()) {
+        ClassMember& existing = cls.members[static_cast<size_t>(it->second) - 1];
+        if (existing.kind == ClassMember::Property && m.kind == ClassMember::Property) return it->second;
+        syntaxError(1041, line, column);
+      }
+      cls.members.push_back(std::move(m));
+      int32_t id = static_cast<int32_t>(cls.members.size());
+      cls.byName.emplace(folded, id);
+      return id;
+    };
+    for (auto& f : c.fields) {
+      ClassMember m;
+      m.kind = ClassMember::Field;
+      m.name = f.var.name;
+      m.isPublic = f.isPublic;
+      m.field = cls.nFields++;
+      addMember(f.var.folded, m, f.var.line, f.var.column);
+      if (f.var.isArray && !f.var.bounds.empty()) cls.fixedArrays.emplace_back(m.field, f.var.bounds);
+    }
+    for (auto& k : c.consts) cls.consts[k.folded] = k.value;
+    bool haveDefault = false;
+    for (auto& d : c.procs) {
+      Proc* p = newProc(*d, &cls);
+      procsInClass_.emplace_back(d.get(), p);
+      ClassMember m;
+      m.name = d->name;
+      m.isPublic = d->isPublic;
+      if (d->kind == ast::ProcKind::Sub || d->kind == ast::ProcKind::Function) {
+        m.kind = ClassMember::Method;
+        m.method = p;
+      } else {
+        m.kind = ClassMember::Property;
+      }
+      int32_t id = addMember(d->folded, m, d->line, d->column);
+      ClassMember& mem = cls.members[static_cast<size_t>(id) - 1];
+      if (mem.kind == ClassMember::Property) {
+        Proc** slot = d->kind == ast::ProcKind::PropertyGet ? &mem.get
+                      : d->kind == ast::ProcKind::PropertyLet ? &mem.let : &mem.set;
+        if (*slot) syntaxError(1041, d->line, d->column);
+        *slot = p;
+        if (d->isPublic) mem.isPublic = true;
+      }
+      if (d->isDefault) {
+        if (haveDefault) syntaxError(1052, d->line, d->column);
+        haveDefault = true;
+        cls.defaultId = id;
+      }
+      if (d->folded == u"class_initialize" && d->kind == ast::ProcKind::Sub) cls.init = p;
+      if (d->folded == u"class_terminate" && d->kind == ast::ProcKind::Sub) cls.term = p;
+    }
+    // Property Get/Let/Set must agree on their index arguments.
+    for (auto& mem : cls.members) {
+      if (mem.kind != ClassMember::Property) continue;
+      int64_t n = -1;
+      auto check = [&](Proc* p, int extra) {
+        if (!p) return;
+        int64_t k = static_cast<int64_t>(p->nParams) - extra;
+        if (n >= 0 && k != n) syntaxError(1051, c.line, c.column);
+        n = k;
+      };
+      check(mem.get, 0);
+      check(mem.let, 1);
+      check(mem.set, 1);
+    }
+  }
+
+  // Dim/Const/assignment targets at the top level of the text.
+  void declareTopLevel(ast::Block& b, bool local) {
+    for (auto& s : b) {
+      switch (s->kind) {
+        case StmtKind::Dim:
+          for (auto& v : static_cast<ast::Dim&>(*s).vars) {
+            claimName(v.folded, v.line, v.column);
+            if (local) {
+              auto& cell = (*scope_->extras)[v.folded];
+              if (!cell) cell = std::make_unique<Value>();
+              if (v.isArray && !v.bounds.empty()) *cell = makeFixedArray(v.bounds);
+            } else {
+              GlobalEntry* e = in_.global(v.folded, true);
+              if (e->proc || e->cls) syntaxError(1041, v.line, v.column);
+              e->declared = true;
+              if (v.isArray && !v.bounds.empty()) unit_.fixedArrays.emplace_back(e, v.bounds);
+              else if (v.isArray) e->value = Value::adoptArray(new ArrayBody());
+            }
+          }
+          break;
+        case StmtKind::Const:
+          for (auto& k : static_cast<ast::Const&>(*s).items) {
+            claimName(k.folded, s->line, s->column);
+            if (local) {
+              scope_->consts[k.folded] = k.value;
+            } else {
+              GlobalEntry* e = in_.global(k.folded, true);
+              if (e->proc || e->cls) syntaxError(1041, s->line, s->column);
+              e->value = k.value;
+              e->declared = true;
+              e->isConst = true;
+            }
+          }
+          break;
+        case StmtKind::Assign: {
+          auto& a = static_cast<ast::Assign&>(*s);
+          if (a.target->kind == ExprKind::Name) unitGlobals_.insert(static_cast<ast::Name&>(*a.target).folded);
+          break;
+        }
+        case StmtKind::For:
+          unitGlobals_.insert(static_cast<ast::Name&>(*static_cast<ast::For&>(*s).var).folded);
+          declareTopLevel(static_cast<ast::For&>(*s).body, local);
+          break;
+        case StmtKind::ForEach:
+          unitGlobals_.insert(static_cast<ast::Name&>(*static_cast<ast::ForEach&>(*s).var).folded);
+          declareTopLevel(static_cast<ast::ForEach&>(*s).body, local);
+          break;
+        case StmtKind::ReDim:
+          for (auto& item : static_cast<ast::ReDim&>(*s).items)
+            unitGlobals_.insert(static_cast<ast::Name&>(*item.target).folded);
+          break;
+        case StmtKind::If: {
+          auto& i = static_cast<ast::If&>(*s);
+          for (auto& blk : i.blocks) declareTopLevel(blk, local);
+          declareTopLevel(i.elseBlock, local);
+          break;
+        }
+        case StmtKind::Select:
+          for (auto& c : static_cast<ast::Select&>(*s).cases) declareTopLevel(c.body, local);
+          break;
+        case StmtKind::Do: declareTopLevel(static_cast<ast::Do&>(*s).body, local); break;
+        case StmtKind::While: declareTopLevel(static_cast<ast::While&>(*s).body, local); break;
+        case StmtKind::With: declareTopLevel(static_cast<ast::With&>(*s).body, local); break;
+        default: break;
+      }
+    }
+  }
+
+  // Locals of a procedure body: Dim and Const anywhere in it, then implicit
+  // locals (assignment targets that name nothing else).
+  void declareLocals(ast::Block& b, Proc* p, std::vector<std::u16string>& assigned) {
+    for (auto& s : b) {
+      switch (s->kind) {
+        case StmtKind::Dim:
+          for (auto& v : static_cast<ast::Dim&>(*s).vars) {
+            if (scope_->slots->count(v.folded) || scope_->consts.count(v.folded)) syntaxError(1041, v.line, v.column);
+            uint32_t slot = scope_->nextSlot++;
+            (*scope_->slots)[v.folded] = slot;
+            if (v.isArray && !v.bounds.empty()) p->fixedArrays.emplace_back(slot, v.bounds);
+            else if (v.isArray) p->fixedArrays.emplace_back(slot, std::vector<int32_t>{INT32_MIN});
+          }
+          break;
+        case StmtKind::Const:
+          for (auto& k : static_cast<ast::Const&>(*s).items) {
+            if (scope_->slots->count(k.folded) || scope_->consts.count(k.folded)) syntaxError(1041, s->line, s->column);
+            scope_->consts[k.folded] = k.value;
+            uint32_t slot = scope_->nextSlot++;
+            (*scope_->slots)[k.folded] = slot;
+            p->consts.emplace_back(slot, k.value);
+          }
+          break;
+        case StmtKind::Assign: {
+          auto& a = static_cast<ast::Assign&>(*s);
+          if (a.target->kind == ExprKind::Name) assigned.push_back(static_cast<ast::Name&>(*a.target).folded);
+          break;
+        }
+        case StmtKind::For:
+          assigned.push_back(static_cast<ast::Name&>(*static_cast<ast::For&>(*s).var).folded);
+          declareLocals(static_cast<ast::For&>(*s).body, p, assigned);
+          break;
+        case StmtKind::ForEach:
+          assigned.push_back(static_cast<ast::Name&>(*static_cast<ast::ForEach&>(*s).var).folded);
+          declareLocals(static_cast<ast::ForEach&>(*s).body, p, assigned);
+          break;
+        case StmtKind::ReDim:
+          for (auto& item : static_cast<ast::ReDim&>(*s).items)
+            assigned.push_back(static_cast<ast::Name&>(*item.target).folded);
+          break;
+        case StmtKind::If: {
+          auto& i = static_cast<ast::If&>(*s);
+          for (auto& blk : i.blocks) declareLocals(blk, p, assigned);
+          declareLocals(i.elseBlock, p, assigned);
+          break;
+        }
+        case StmtKind::Select:
+          for (auto& c : static_cast<ast::Select&>(*s).cases) declareLocals(c.body, p, assigned);
+          break;
+        case StmtKind::Do: declareLocals(static_cast<ast::Do&>(*s).body, p, assigned); break;
+        case StmtKind::While: declareLocals(static_cast<ast::While&>(*s).body, p, assigned); break;
+        case StmtKind::With: declareLocals(static_cast<ast::With&>(*s).body, p, assigned); break;
+        default: break;
+      }
+    }
+  }
+
+  void compileProc(ast::ProcDecl& d, Proc* p, ClassDef* cls) {
+    Scope s;
+    s.proc = p;
+    s.cls = cls;
+    s.slots = &p->localNames;
+    scope_ = &s;
+    for (auto& prm : d.params) {
+      if (p->localNames.count(prm.folded)) syntaxError(1041, d.line, d.column);
+      p->localNames[prm.folded] = s.nextSlot++;
+    }
+    if (d.kind == ast::ProcKind::Function || d.kind == ast::ProcKind::PropertyGet) {
+      s.resultSlot = static_cast<int32_t>(s.nextSlot++);
+      p->resultSlot = s.resultSlot;
+      if (!p->localNames.count(d.folded)) p->localNames[d.folded] = static_cast<uint32_t>(s.resultSlot);
+    }
+    if (cls) {
+      s.selfMember = cls->byName[d.folded];
+    } else {
+      auto it = in_.globalByName.find(d.folded);
+      if (it != in_.globalByName.end() && it->second->proc == p) s.selfEntry = it->second;
+    }
+    std::vector<std::u16string> assigned;
+    declareLocals(d.body, p, assigned);
+    if (!explicit_) {
+      for (auto& name : assigned) {
+        if (s.slots->count(name)) continue;
+        Binding b = resolve(name, true);
+        if (b.kind == Binding::Global && !isKnownGlobal(b.entry)) (*s.slots)[name] = s.nextSlot++;
+      }
+    }
+    p->body = block(d.body);
+    p->nLocals = s.nextSlot;
+    scope_ = nullptr;
+  }
+
+  void compileClassBodies(ast::ClassDecl& c, ClassDef* cls) {
+    for (auto& [decl, proc] : procsInClass_)
+      if (proc->owner == cls) compileProc(*decl, proc, cls);
+  }
+
+  bool isKnownGlobal(GlobalEntry* e) const {
+    return e->declared || e->proc || e->cls || e->isConst || unitGlobals_.count(foldName(e->name));
+  }
+
+  // ---- names ----
+  Binding resolve(const std::u16string& folded, bool forAssignment = false) {
+    Binding b;
+    Scope& s = *scope_;
+    if (auto it = s.consts.find(folded); it != s.consts.end()) {
+      b.kind = Binding::Const;
+      b.constant = it->second;
+      return b;
+    }
+    if (s.slots) {
+      if (auto it = s.slots->find(folded); it != s.slots->end()) {
+        b.kind = static_cast<int32_t>(it->second) == s.resultSlot ? Binding::Result : Binding::Local;
+        b.slot = it->second;
+        return b;
+      }
+    }
+    if (s.extras) {
+      if (auto it = s.extras->find(folded); it != s.extras->end()) {
+        b.kind = Binding::Pointer;
+        b.pointer = it->second.get();
+        return b;
+      }
+    }
+    if (s.cls) {
+      if (auto it = s.cls->consts.find(folded); it != s.cls->consts.end()) {
+        b.kind = Binding::Const;
+        b.constant = it->second;
+        return b;
+      }
+      if (auto it = s.cls->byName.find(folded); it != s.cls->byName.end()) {
+        const ClassMember& m = s.cls->members[static_cast<size_t>(it->second) - 1];
+        if (m.kind == ClassMember::Field) {
+          b.kind = Binding::Field;
+          b.slot = m.field;
+        } else {
+          b.kind = Binding::MeMember;
+          b.id = it->second;
+        }
+        return b;
+      }
+    }
+    if (auto it = in_.globalByName.find(folded); it != in_.globalByName.end() && isKnownGlobal(it->second)) {
+      GlobalEntry* e = it->second;
+      if (e->isConst && !e->proc && !e->cls) {
+        b.kind = Binding::Const;
+        b.constant = e->value;
+        b.entry = e;
+        return b;
+      }
+      b.kind = Binding::Global;
+      b.entry = e;
+      b.checkDeclared = explicit_ && !e->declared;
+      return b;
+    }
+    for (auto& n : in_.named) {
+      if (n.folded == folded) {
+        b.kind = Binding::Named;
+        b.object = n.object.obj();
+        return b;
+      }
+    }
+    for (auto& n : in_.named) {
+      if (n.globalMembers && n.object.obj() && n.object.obj()->memberId(folded) != kNoMember) {
+        b.kind = Binding::GlobalMember;
+        b.object = n.object.obj();
+        return b;
+      }
+    }
+    if (!forAssignment) {
+      if (folded == u"err") { b.kind = Binding::Err; return b; }
+      if (folded == u"eval") { b.kind = Binding::Eval; return b; }
+      if (folded == u"execute") { b.kind = Binding::Execute; return b; }
+      if (folded == u"executeglobal") { b.kind = Binding::ExecuteGlobal; return b; }
+      if (folded == u"getref") { b.kind = Binding::GetRef; return b; }
+      if (const BuiltinDef* def = findBuiltin(folded)) {
+        b.kind = Binding::Builtin;
+        b.builtin = def;
+        return b;
+      }
+      if (const Value* c = findConstant(folded)) {
+        b.kind = Binding::Const;
+        b.constant = *c;
+        return b;
+      }
+    }
+    b.kind = Binding::Global;
+    b.entry = in_.global(folded, true);
+    b.checkDeclared = explicit_ && !b.entry->declared;
+    return b;
+  }
+
+  std::vector<NodePtr> exprs(std::vector<ast::ExprPtr>& list) {
+    std::vector<NodePtr> out;
+    out.reserve(list.size());
+    for (auto& e : list) out.push_back(argument(*e));
+    return out;
+  }
+
+  NodePtr argument(ast::Expr& e) {
+    NodePtr n = expr(e);
+    n->paren = e.paren;
+    return n;
+  }
+
+  Object* hostMe() {
+    for (auto& n : in_.named)
+      if (n.folded == u"me") return n.object.obj();
+    return nullptr;
+  }
+
+  NodePtr recursiveCall(std::vector<NodePtr> args) {
+    Scope& s = *scope_;
+    if (s.cls) return makeMeMember(s.selfMember, std::move(args), true);
+    if (s.selfEntry) return makeGlobalCall(s.selfEntry, std::move(args), false);
+    return makeRaise(errSubNotDefined, u"");
+  }
+
+  NodePtr nameValue(ast::Name& n) {
+    Binding b = resolve(n.folded);
+    switch (b.kind) {
+      case Binding::Local:
+      case Binding::Result: return makeLocal(b.slot);
+      case Binding::Field: return makeField(b.slot);
+      case Binding::MeMember: return makeMeMember(b.id, {}, false);
+      case Binding::Const: return makeConst(b.constant, false);
+      case Binding::Pointer: return makePointer(b.pointer);
+      case Binding::Global: return makeGlobal(b.entry, b.checkDeclared);
+      case Binding::Named: return makeNamedObject(b.object);
+      case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
+      case Binding::Builtin: return makeBuiltin(b.builtin, {});
+      case Binding::Err: return makeErr();
+      default: return makeRaise(errWrongArgs, u"");
+    }
+  }
+
+  NodePtr applyName(ast::Name& n, std::vector<NodePtr> args) {
+    Binding b = resolve(n.folded);
+    switch (b.kind) {
+      case Binding::Local: return makeIndex(makeLocal(b.slot), std::move(args));
+      case Binding::Result: return recursiveCall(std::move(args));
+      case Binding::Field: return makeIndex(makeField(b.slot), std::move(args));
+      case Binding::Pointer: return makeIndex(makePointer(b.pointer), std::move(args));
+      case Binding::MeMember: return makeMeMember(b.id, std::move(args), true);
+      case Binding::Const: return makeApplyValue(makeConst(b.constant, false), std::move(args));
+      case Binding::Global: return makeGlobalCall(b.entry, std::move(args), b.checkDeclared);
+      case Binding::Named: return makeApplyValue(makeNamedObject(b.object), std::move(args));
+      case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, std::move(args), true);
+      case Binding::Builtin: return makeBuiltin(b.builtin, std::move(args));
+      case Binding::Err: return makeApplyValue(makeErr(), std::move(args));
+      case Binding::Eval:
+        if (args.size() != 1) return makeRaise(errWrongArgs, u"");
+        return makeEval(std::move(args[0]));
+      case Binding::Execute:
+      case Binding::ExecuteGlobal:
+        if (args.size() != 1) return makeRaise(errWrongArgs, u"");
+        return makeExecute(std::move(args[0]), b.kind == Binding::ExecuteGlobal);
+      case Binding::GetRef:
+        if (args.size() != 1) return makeRaise(errWrongArgs, u"");
+        return makeGetRef(std::move(args[0]));
+    }
+    return makeRaise(51, u"");
+  }
+
+  NodePtr withObject() {
+    if (scope_->withSlots.empty()) return nullptr;
+    return scope_->withSlots.back()();
+  }
+
+  NodePtr dot(ast::Dot& d, std::vector<NodePtr> args, bool hasArgs) {
+    NodePtr object;
+    if (!d.object) {
+      object = withObject();
+      if (!object) return makeRaise(errInvalidRef, u"");
+    } else if (d.object->kind == ExprKind::Me && scope_->cls) {
+      auto it = scope_->cls->byName.find(d.folded);
+      if (it != scope_->cls->byName.end()) {
+        const ClassMember& m = scope_->cls->members[static_cast<size_t>(it->second) - 1];
+        if (m.kind == ClassMember::Field) {
+          if (hasArgs) return makeIndex(makeField(m.field), std::move(args));
+          return makeField(m.field);
+        }
+        return makeMeMember(it->second, std::move(args), hasArgs);
+      }
+      object = expr(*d.object);
+    } else {
+      object = expr(*d.object);
+    }
+    return makeMember(std::move(object), d.name, std::move(args), hasArgs);
+  }
+
+  NodePtr expr(ast::Expr& e) {
+    switch (e.kind) {
+      case ExprKind::Literal: return makeConst(static_cast<ast::Literal&>(e).value, e.literal);
+      case ExprKind::Name: return nameValue(static_cast<ast::Name&>(e));
+      case ExprKind::Dot: return dot(static_cast<ast::Dot&>(e), {}, false);
+      case ExprKind::Apply: {
+        auto& a = static_cast<ast::Apply&>(e);
+        std::vector<NodePtr> args = exprs(a.args);
+        if (a.callee->kind == ExprKind::Name) return applyName(static_cast<ast::Name&>(*a.callee), std::move(args));
+        if (a.callee->kind == ExprKind::Dot) return dot(static_cast<ast::Dot&>(*a.callee), std::move(args), true);
+        return makeApplyValue(expr(*a.callee), std::move(args));
+      }
+      case ExprKind::Me: return makeMe(hostMe());
+      case ExprKind::New: {
+        auto& n = static_cast<ast::New&>(e);
+        return makeNew(in_.global(n.folded, true), n.name);
+      }
+      case ExprKind::Unary: {
+        auto& u = static_cast<ast::Unary&>(e);
+        return makeUnary(u.op, expr(*u.operand));
+      }
+      case ExprKind::Binary: {
+        auto& b = static_cast<ast::Binary&>(e);
+        NodePtr l = expr(*b.left);
+        NodePtr r = expr(*b.right);
+        return makeBinary(b.op, std::move(l), std::move(r));
+      }
+    }
+    return makeRaise(51, u"");
+  }
+
+  // A variable as an assignment or ReDim/For target.
+  NodePtr target(ast::Expr& e, bool forReDim = false) {
+    if (e.kind == ExprKind::Name) {
+      auto& n = static_cast<ast::Name&>(e);
+      Binding b = resolve(n.folded, true);
+      switch (b.kind) {
+        case Binding::Local:
+        case Binding::Result: return makeLocal(b.slot);
+        case Binding::Field: return makeField(b.slot);
+        case Binding::Pointer: return makePointer(b.pointer);
+        case Binding::MeMember: return makeMeMember(b.id, {}, false);
+        case Binding::Global:
+          if (b.entry->proc && scope_->selfEntry == b.entry) break;
+          return makeGlobal(b.entry, forReDim ? false : b.checkDeclared);
+        case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
+        case Binding::Const: return makeRaise(errIllegalAssign, u"Illegal assignment: '" + n.name + u"'");
+        default: break;
+      }
+      return makeRaise(errIllegalAssign, u"Illegal assignment: '" + n.name + u"'");
+    }
+    return expr(e);
+  }
+
+  // ---- statements ----
+  Block block(ast::Block& b) {
+    Block out;
+    out.reserve(b.size());
+    for (auto& s : b) {
+      StmtPtr st = statement(*s);
+      if (!st) continue;
+      st->unit = unit_.source.get();
+      st->line = s->line;
+      st->column = s->column;
+      out.push_back(std::move(st));
+    }
+    return out;
+  }
+
+  // Operands that cannot run script code (so evaluating them before the
+  // append is unobservable).
+  bool isInert(ast::Expr& e) {
+    switch (e.kind) {
+      case ExprKind::Literal: return true;
+      case ExprKind::Name: {
+        Binding b = resolve(static_cast<ast::Name&>(e).folded);
+        return b.kind == Binding::Local || b.kind == Binding::Const || b.kind == Binding::Field ||
+               b.kind == Binding::Pointer || (b.kind == Binding::Global && !b.entry->proc && !b.checkDeclared);
+      }
+      case ExprKind::Binary: {
+        auto& bin = static_cast<ast::Binary&>(e);
+        return bin.op == Tok::Amp && isInert(*bin.left) && isInert(*bin.right);
+      }
+      default: return false;
+    }
+  }
+
+  StmtPtr tryAppend(ast::Assign& a) {
+    if (a.isSet || a.target->kind != ExprKind::Name || a.value->kind != ExprKind::Binary) return nullptr;
+    auto& name = static_cast<ast::Name&>(*a.target);
+    std::vector<ast::Expr*> pieces;
+    ast::Expr* cur = a.value.get();
+    while (cur->kind == ExprKind::Binary && static_cast<ast::Binary*>(cur)->op == Tok::Amp && !cur->paren) {
+      auto* bin = static_cast<ast::Binary*>(cur);
+      pieces.push_back(bin->right.get());
+      cur = bin->left.get();
+    }
+    if (cur->kind != ExprKind::Name || static_cast<ast::Name*>(cur)->folded != name.folded) return nullptr;
+    Binding b = resolve(name.folded, true);
+    if (b.kind != Binding::Local && b.kind != Binding::Global && b.kind != Binding::Field && b.kind != Binding::Pointer)
+      return nullptr;
+    if (b.kind == Binding::Global && (b.entry->proc || b.checkDeclared)) return nullptr;
+    for (ast::Expr* p : pieces)
+      if (!isInert(*p)) return nullptr;
+    std::vector<NodePtr> nodes;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) nodes.push_back(expr(**it));
+    return makeAppend(target(*a.target), std::move(nodes));
+  }
+
+  StmtPtr statement(ast::Stmt& s) {
+    switch (s.kind) {
+      case StmtKind::Assign: {
+        auto& a = static_cast<ast::Assign&>(s);
+        if (StmtPtr app = tryAppend(a)) return app;
+        NodePtr value = expr(*a.value);
+        return makeAssign(target(*a.target), std::move(value), a.isSet);
+      }
+      case StmtKind::Call: {
+        auto& c = static_cast<ast::CallStmt&>(s);
+        std::vector<NodePtr> args = exprs(c.args);
+        bool hasArgs = !c.args.empty();
+        NodePtr call;
+        if (c.callee->kind == ExprKind::Name) {
+          auto& n = static_cast<ast::Name&>(*c.callee);
+          Binding b = resolve(n.folded);
+          if (b.kind == Binding::Global && !b.entry->proc && !hasArgs) {
+            call = makeGlobal(b.entry, b.checkDeclared);
+          } else if (b.kind == Binding::Local && !hasArgs) {
+            call = makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
+          } else {
+            call = applyName(n, std::move(args));
+          }
+        } else if (c.callee->kind == ExprKind::Dot) {
+          call = dot(static_cast<ast::Dot&>(*c.callee), std::move(args), hasArgs);
+        } else {
+          NodePtr base = expr(*c.callee);
+          call = hasArgs ? makeApplyValue(std::move(base), std::move(args)) : std::move(base);
+        }
+        return makeCall(std::move(call));
+      }
+      case StmtKind::Dim:
+      case StmtKind::Const:
+      case StmtKind::Empty:
+        return nullptr;
+      case StmtKind::ReDim: {
+        auto& r = static_cast<ast::ReDim&>(s);
+        std::vector<ReDimTarget> items;
+        for (auto& item : r.items) {
+          ReDimTarget t;
+          t.storage = target(*item.target, true);
+          t.bounds = exprs(item.bounds);
+          items.push_back(std::move(t));
+        }
+        return makeReDim(std::move(items), r.preserve);
+      }
+      case StmtKind::Erase: {
+        std::vector<NodePtr> targets;
+        for (auto& t : static_cast<ast::Erase&>(s).targets) targets.push_back(target(*t));
+        return makeErase(std::move(targets));
+      }
+      case StmtKind::If: {
+        auto& i = static_cast<ast::If&>(s);
+        std::vector<NodePtr> conds = exprs(i.conditions);
+        std::vector<Block> blocks;
+        for (auto& b : i.blocks) blocks.push_back(block(b));
+        return makeIf(std::move(conds), std::move(blocks), block(i.elseBlock));
+      }
+      case StmtKind::Select: {
+        auto& sel = static_cast<ast::Select&>(s);
+        NodePtr subject = expr(*sel.subject);
+        std::vector<CaseClause> cases;
+        for (auto& c : sel.cases) {
+          CaseClause cc;
+          cc.values = exprs(c.values);
+          cc.body = block(c.body);
+          cases.push_back(std::move(cc));
+        }
+        return makeSelect(std::move(subject), std::move(cases));
+      }
+      case StmtKind::For: {
+        auto& f = static_cast<ast::For&>(s);
+        NodePtr var = target(*f.var);
+        NodePtr from = expr(*f.from), to = expr(*f.to);
+        NodePtr step = f.step ? expr(*f.step) : nullptr;
+        return makeFor(std::move(var), std::move(from), std::move(to), std::move(step), block(f.body));
+      }
+      case StmtKind::ForEach: {
+        auto& f = static_cast<ast::ForEach&>(s);
+        NodePtr var = target(*f.var);
+        NodePtr group = expr(*f.group);
+        return makeForEach(std::move(var), std::move(group), block(f.body));
+      }
+      case StmtKind::Do: {
+        auto& d = static_cast<ast::Do&>(s);
+        NodePtr cond = d.condition ? expr(*d.condition) : nullptr;
+        return makeDo(std::move(cond), d.until, d.testAtEnd, block(d.body));
+      }
+      case StmtKind::While: {
+        auto& w = static_cast<ast::While&>(s);
+        NodePtr cond = expr(*w.condition);
+        return makeWhile(std::move(cond), block(w.body));
+      }
+      case StmtKind::Exit: {
+        switch (static_cast<ast::Exit&>(s).what) {
+          case ast::ExitKind::Do: return makeExit(Flow::ExitDo);
+          case ast::ExitKind::For: return makeExit(Flow::ExitFor);
+          default: return makeExit(Flow::ExitProc);
+        }
+      }
+      case StmtKind::OnError: return makeOnError(static_cast<ast::OnError&>(s).resumeNext);
+      case StmtKind::With: {
+        auto& w = static_cast<ast::With&>(s);
+        NodePtr object = expr(*w.object);
+        std::function<NodePtr()> slotNode;
+        if (scope_->proc && !scope_->extras) {
+          uint32_t slot = scope_->nextSlot++;
+          slotNode = [slot] { return makeLocal(slot); };
+        } else {
+          unit_.hiddenCells.emplace_back();
+          Value* cell = &unit_.hiddenCells.back();
+          slotNode = [cell] { return makePointer(cell); };
+        }
+        NodePtr slot = slotNode();
+        scope_->withSlots.push_back(slotNode);
+        Block body = block(w.body);
+        scope_->withSlots.pop_back();
+        return makeWith(std::move(slot), std::move(object), std::move(body));
+      }
+      case StmtKind::Randomize: {
+        auto& r = static_cast<ast::Randomize&>(s);
+        return makeRandomize(r.seed ? expr(*r.seed) : nullptr);
+      }
+    }
+    return nullptr;
+  }
+
+  Interp& in_;
+  CompiledUnit& unit_;
+  bool explicit_;
+  Scope* scope_ = nullptr;
+  std::unordered_set<std::u16string> unitNames_;
+  std::unordered_set<std::u16string> unitGlobals_;
+  std::vector<std::pair<ast::ProcDecl*, Proc*>> procs_;
+  std::vector<std::pair<ast::ProcDecl*, Proc*>> procsInClass_;
+  std::vector<std::pair<ast::ClassDecl*, ClassDef*>> classes_;
+};
+
+}  // namespace
+
+std::unique_ptr<CompiledUnit> compileProgram(Interp& in, ast::Program& prog,
+                                             std::unique_ptr<SourceUnit> source, bool inCurrentScope) {
+  auto unit = std::make_unique<CompiledUnit>();
+  source->optionExplicit = prog.optionExplicit;
+  unit->source = std::move(source);
+  Compiler c(in, *unit, prog.optionExplicit);
+  c.compile(prog, inCurrentScope);
+  return unit;
+}
+
+NodePtr compileExpression(Interp& in, ast::Expr& expr, CompiledUnit& unit) {
+  Compiler c(in, unit, false);
+  return c.expressionIn(expr);
+}
+
+}  // namespace vbs

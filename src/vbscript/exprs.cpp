@@ -1,0 +1,706 @@
+// Executable expression nodes. Hot paths (variables, Integer/Long/Double
+// arithmetic and comparisons) are handled inline; everything else goes to the
+// general operators.
+#include "vbscript/exprs.h"
+
+#include <cmath>
+
+#include "vbscript/components.h"
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+#include "vbscript/runtime.h"
+#include "vbscript/text.h"
+
+namespace vbs {
+
+void Node::assign(Interp&, Value, bool) { raise(errIllegalAssign); }
+
+Value letValue(Value v) {
+  if (v.isObject()) return defaultValue(v);
+  return v;
+}
+
+static void storeTo(Value& slot, Value&& v, bool isSet) {
+  if (isSet) {
+    if (!v.isObject()) raise(errObjectRequired);
+    slot.deref() = std::move(v);
+  } else {
+    slot.deref() = letValue(std::move(v));
+  }
+}
+
+Value& arrayElement(ArrayBody& body, std::span<const Value> indexes) {
+  if (indexes.size() != body.count.size()) raise(errSubscript);
+  size_t offset = 0;
+  size_t stride = 1;
+  for (size_t d = 0; d < indexes.size(); ++d) {
+    const Value& iv = indexes[d];
+    int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+    int64_t rel = static_cast<int64_t>(i) - body.lower[d];
+    if (rel < 0 || rel >= body.count[d]) raise(errSubscript);
+    offset += static_cast<size_t>(rel) * stride;
+    stride *= static_cast<size_t>(body.count[d]);
+  }
+  return body.items[offset];
+}
+
+namespace {
+
+// Evaluates call arguments for an object member: ByRef where the argument is
+// a variable or element (not parenthesised), a value otherwise.
+struct ArgValues {
+  Value small[6];
+  std::vector<Value> large;
+  Value* data = small;
+  size_t n = 0;
+  ArgValues(Interp& in, const std::vector<NodePtr>& args, CallHold& hold, size_t extra = 0) {
+    n = args.size();
+    if (n + extra > 6) {
+      large.resize(n + extra);
+      data = large.data();
+    }
+    for (size_t i = 0; i < n; ++i) {
+      Node* a = args[i].get();
+      Value* p = a->paren ? nullptr : a->address(in, hold);
+      if (p) data[i] = Value::ref(p);
+      else data[i] = a->eval(in);
+    }
+  }
+  std::span<Value> span(size_t extra = 0) { return {data, n + extra}; }
+};
+
+// Plain argument values (built-ins): dereferenced, objects as they are.
+struct PlainArgs {
+  Value small[6];
+  std::vector<Value> large;
+  Value* data = small;
+  size_t n;
+  PlainArgs(Interp& in, const std::vector<NodePtr>& args) : n(args.size()) {
+    if (n > 6) {
+      large.resize(n);
+      data = large.data();
+    }
+    for (size_t i = 0; i < n; ++i) data[i] = args[i]->eval(in);
+  }
+};
+
+Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args) {
+  const Value& base = v.deref();
+  if (base.isArray()) {
+    PlainArgs idx(in, args);
+    return arrayElement(*base.arr(), {idx.data, idx.n});
+  }
+  if (base.isObject()) {
+    if (base.isNothing()) raise(errObjectVarNotSet);
+    Value holder = base;
+    CallHold hold;
+    ArgValues av(in, args, hold);
+    return holder.obj()->invoke(kDefaultMember, CallKind::Get, av.span());
+  }
+  if (args.empty()) return base;
+  raise(errTypeMismatch);
+}
+
+void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args, Value v, bool isSet) {
+  Value& base = storage.deref();
+  if (base.isArray()) {
+    PlainArgs idx(in, args);
+    Value stored = isSet ? std::move(v) : letValue(std::move(v));
+    if (isSet && !stored.isObject()) raise(errObjectRequired);
+    ArrayBody& body = base.mutableArr();
+    arrayElement(body, {idx.data, idx.n}) = std::move(stored);
+    return;
+  }
+  if (base.isObject()) {
+    if (base.isNothing()) raise(errObjectVarNotSet);
+    Value holder = base;
+    CallHold hold;
+    ArgValues av(in, args, hold, 1);
+    av.data[av.n] = std::move(v);
+    holder.obj()->invoke(kDefaultMember, isSet ? CallKind::Set : CallKind::Let, av.span(1));
+    return;
+  }
+  raise(errTypeMismatch);
+}
+
+Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& args, CallHold& hold) {
+  Value& base = storage.deref();
+  if (!base.isArray()) return nullptr;
+  PlainArgs idx(in, args);
+  ArrayBody& body = base.mutableArr();
+  Value* p = &arrayElement(body, {idx.data, idx.n});
+  ++body.locks;
+  ++body.refs;
+  hold.arrays.push_back(&body);
+  return p;
+}
+
+// ---- constants and variables ----
+struct ConstNode final : Node {
+  Value value;
+  explicit ConstNode(Value v) : value(std::move(v)) { shape = NodeShape::Const; }
+  Value eval(Interp&) override { return value; }
+  const Value& read(Interp&, Value&) override { return value; }
+};
+
+struct LocalNode final : Node {
+  uint32_t slot;
+  explicit LocalNode(uint32_t s) : slot(s) { shape = NodeShape::Local; }
+  Value eval(Interp& in) override { return in.frame->locals[slot].deref(); }
+  const Value& read(Interp& in, Value&) override { return in.frame->locals[slot].deref(); }
+  void assign(Interp& in, Value v, bool isSet) override { storeTo(in.frame->locals[slot], std::move(v), isSet); }
+  Value* address(Interp& in, CallHold&) override { return &in.frame->locals[slot].deref(); }
+};
+
+struct GlobalNode final : Node {
+  GlobalEntry* entry;
+  bool checkDeclared;
+  GlobalNode(GlobalEntry* e, bool check) : entry(e), checkDeclared(check) { shape = NodeShape::Global; }
+  void check() {
+    if (checkDeclared && !entry->declared) raiseUndefined(entry->name);
+  }
+  Value eval(Interp& in) override {
+    if (entry->proc) return in.callProc(entry->proc, nullptr, {});
+    check();
+    return entry->value;
+  }
+  const Value& read(Interp& in, Value& tmp) override {
+    if (entry->proc) {
+      tmp = in.callProc(entry->proc, nullptr, {});
+      return tmp;
+    }
+    check();
+    return entry->value;
+  }
+  void assign(Interp& in, Value v, bool isSet) override {
+    declare();
+    storeTo(entry->value, std::move(v), isSet);
+  }
+  void declare() {
+    if (entry->isConst || entry->proc || entry->cls) raise(errIllegalAssign);
+    if (!entry->declared) {
+      check();
+      entry->declared = true;
+    }
+  }
+  Value* address(Interp& in, CallHold&) override {
+    if (entry->proc || entry->cls) return nullptr;
+    if (entry->isConst) return nullptr;
+    declare();
+    return &entry->value;
+  }
+  void run(Interp& in) override {
+    if (entry->proc) {
+      in.callProc(entry->proc, nullptr, {});
+      return;
+    }
+    check();
+    raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
+  }
+};
+
+struct FieldNode final : Node {
+  uint32_t index;
+  explicit FieldNode(uint32_t i) : index(i) { shape = NodeShape::Field; }
+  Value& cell(Interp& in) { return in.frame->me->fields()[index]; }
+  Value eval(Interp& in) override { return cell(in).deref(); }
+  const Value& read(Interp& in, Value&) override { return cell(in).deref(); }
+  void assign(Interp& in, Value v, bool isSet) override { storeTo(cell(in), std::move(v), isSet); }
+  Value* address(Interp& in, CallHold&) override { return &cell(in).deref(); }
+};
+
+struct PointerNode final : Node {
+  Value* storage;
+  explicit PointerNode(Value* p) : storage(p) {}
+  Value eval(Interp&) override { return storage->deref(); }
+  const Value& read(Interp&, Value&) override { return storage->deref(); }
+  void assign(Interp&, Value v, bool isSet) override { storeTo(*storage, std::move(v), isSet); }
+  Value* address(Interp&, CallHold&) override { return &storage->deref(); }
+};
+
+// variable(args)
+struct IndexNode final : Node {
+  NodePtr variable;
+  std::vector<NodePtr> args;
+  IndexNode(NodePtr v, std::vector<NodePtr> a) : variable(std::move(v)), args(std::move(a)) {}
+  Value eval(Interp& in) override {
+    Value tmp;
+    const Value& v = variable->read(in, tmp);
+    if (v.isArray() && args.size() == 1 && v.arr()->count.size() == 1) {
+      Value itmp;
+      const Value& iv = args[0]->read(in, itmp);
+      int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+      ArrayBody* b = v.arr();
+      int64_t rel = static_cast<int64_t>(i) - b->lower[0];
+      if (rel < 0 || rel >= b->count[0]) raise(errSubscript);
+      return b->items[static_cast<size_t>(rel)];
+    }
+    return indexValue(in, v, args);
+  }
+  void assign(Interp& in, Value v, bool isSet) override {
+    CallHold none;
+    Value* storage = variable->address(in, none);
+    if (!storage) raise(errIllegalAssign);
+    assignIndexed(in, *storage, args, std::move(v), isSet);
+  }
+  Value* address(Interp& in, CallHold& hold) override {
+    Value* storage = variable->address(in, hold);
+    if (!storage) return nullptr;
+    return elementAddress(in, *storage, args, hold);
+  }
+  void run(Interp& in) override { eval(in); }
+};
+
+struct GlobalCallNode final : Node {
+  GlobalEntry* entry;
+  std::vector<NodePtr> args;
+  bool checkDeclared;
+  GlobalCallNode(GlobalEntry* e, std::vector<NodePtr> a, bool check)
+      : entry(e), args(std::move(a)), checkDeclared(check) {}
+  void undefined() {
+    if (checkDeclared) raiseUndefined(entry->name);
+    raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
+  }
+  Value eval(Interp& in) override {
+    if (entry->proc) return in.callProcNodes(entry->proc, nullptr, args);
+    if (!entry->declared) undefined();
+    return indexValue(in, entry->value, args);
+  }
+  void assign(Interp& in, Value v, bool isSet) override {
+    if (entry->proc || entry->isConst) raise(errIllegalAssign);
+    if (!entry->declared) undefined();
+    assignIndexed(in, entry->value, args, std::move(v), isSet);
+  }
+  Value* address(Interp& in, CallHold& hold) override {
+    if (entry->proc || !entry->declared) return nullptr;
+    return elementAddress(in, entry->value, args, hold);
+  }
+};
+
+struct MeMemberNode final : Node {
+  int32_t id;
+  std::vector<NodePtr> args;
+  bool hasArgs;
+  MeMemberNode(int32_t i, std::vector<NodePtr> a, bool h) : id(i), args(std::move(a)), hasArgs(h) {}
+  Value call(Interp& in, CallKind kind) {
+    ClassInstance* me = in.frame->me;
+    const ClassMember& m = me->cls()->members[static_cast<size_t>(id) - 1];
+    if (m.kind == ClassMember::Method && kind != CallKind::Let && kind != CallKind::Set)
+      return in.callProcNodes(m.method, me, args);
+    if (m.kind == ClassMember::Property && kind == CallKind::Get && m.get)
+      return in.callProcNodes(m.get, me, args);
+    CallHold hold;
+    ArgValues av(in, args, hold);
+    Value keep = Value::object(me);
+    return me->invokeMember(id, kind, av.span());
+  }
+  Value eval(Interp& in) override { return call(in, CallKind::Get); }
+  void run(Interp& in) override { call(in, CallKind::Method); }
+  void assign(Interp& in, Value v, bool isSet) override {
+    ClassInstance* me = in.frame->me;
+    Value keep = Value::object(me);
+    CallHold hold;
+    ArgValues av(in, args, hold, 1);
+    av.data[av.n] = std::move(v);
+    me->invokeMember(id, isSet ? CallKind::Set : CallKind::Let, av.span(1));
+  }
+};
+
+struct BuiltinNode final : Node {
+  const BuiltinDef* def;
+  std::vector<NodePtr> args;
+  BuiltinNode(const BuiltinDef* d, std::vector<NodePtr> a) : def(d), args(std::move(a)) {}
+  Value eval(Interp& in) override {
+    PlainArgs av(in, args);
+    return def->fn(in.builtins, std::span<Value>(av.data, av.n));
+  }
+};
+
+Object* requireObject(const Value& v) {
+  const Value& d = v.deref();
+  if (!d.isObject() || d.isNothing()) raise(errObjectRequired);
+  return d.obj();
+}
+
+struct MemberNode final : Node {
+  NodePtr object;
+  std::u16string name;
+  std::vector<NodePtr> args;
+  bool hasArgs;
+  const void* cacheKey = nullptr;
+  int32_t cacheId = kNoMember;
+  MemberNode(NodePtr o, std::u16string n, std::vector<NodePtr> a, bool h)
+      : object(std::move(o)), name(std::move(n)), args(std::move(a)), hasArgs(h) {}
+  int32_t idFor(Object* o) {
+    const void* key = o->classKey();
+    if (key == cacheKey) return cacheId;
+    int32_t id = o->memberId(name);
+    if (id == kNoMember)
+      raise(errNoMember, u"Object doesn't support this property or method: '" + name + u"'");
+    cacheKey = key;
+    cacheId = id;
+    return id;
+  }
+  Value call(Interp& in, CallKind kind) {
+    Value holder = object->eval(in);
+    Object* o = requireObject(holder);
+    int32_t id = idFor(o);
+    CallHold hold;
+    ArgValues av(in, args, hold);
+    return o->invoke(id, kind, av.span());
+  }
+  Value eval(Interp& in) override { return call(in, CallKind::Get); }
+  void run(Interp& in) override { call(in, CallKind::Method); }
+  void assign(Interp& in, Value v, bool isSet) override {
+    Value holder = object->eval(in);
+    Object* o = requireObject(holder);
+    int32_t id = idFor(o);
+    CallHold hold;
+    ArgValues av(in, args, hold, 1);
+    av.data[av.n] = std::move(v);
+    o->invoke(id, isSet ? CallKind::Set : CallKind::Let, av.span(1));
+  }
+};
+
+struct NamedObjectNode final : Node {
+  Object* object;
+  explicit NamedObjectNode(Object* o) : object(o) {}
+  Value eval(Interp&) override { return Value::object(object); }
+  void run(Interp&) override {}
+};
+
+struct GlobalMemberNode final : Node {
+  Object* object;
+  std::u16string name;
+  std::vector<NodePtr> args;
+  bool hasArgs;
+  int32_t id;
+  GlobalMemberNode(Object* o, std::u16string n, std::vector<NodePtr> a, bool h)
+      : object(o), name(std::move(n)), args(std::move(a)), hasArgs(h) {
+    id = o->memberId(name);
+  }
+  Value call(Interp& in, CallKind kind) {
+    Value keep = Value::object(object);
+    CallHold hold;
+    ArgValues av(in, args, hold);
+    return object->invoke(id, kind, av.span());
+  }
+  Value eval(Interp& in) override { return call(in, CallKind::Get); }
+  void run(Interp& in) override { call(in, CallKind::Method); }
+  void assign(Interp& in, Value v, bool isSet) override {
+    Value keep = Value::object(object);
+    CallHold hold;
+    ArgValues av(in, args, hold, 1);
+    av.data[av.n] = std::move(v);
+    object->invoke(id, isSet ? CallKind::Set : CallKind::Let, av.span(1));
+  }
+};
+
+struct MeNode final : Node {
+  Object* hostMe;
+  explicit MeNode(Object* h) : hostMe(h) {}
+  Value eval(Interp& in) override {
+    if (in.frame->me) return Value::object(in.frame->me);
+    if (hostMe) return Value::object(hostMe);
+    raise(errObjectRequired);
+  }
+};
+
+struct NewNode final : Node {
+  GlobalEntry* entry;
+  std::u16string name;
+  NewNode(GlobalEntry* e, std::u16string n) : entry(e), name(std::move(n)) {}
+  Value eval(Interp& in) override {
+    if (entry && entry->cls) {
+      auto* inst = new ClassInstance(&in, entry->cls);
+      Value v = Value::object(inst);
+      if (entry->cls->init) in.callProc(entry->cls->init, inst, {});
+      return v;
+    }
+    if (foldName(name) == u"regexp") {
+      Object* o = newRegExp();
+      return Value::object(o);
+    }
+    raise(errClassNotDefined, u"Class not defined: '" + name + u"'");
+  }
+};
+
+struct ErrNode final : Node {
+  Value eval(Interp& in) override { return Value::object(in.errObject); }
+};
+
+struct RaiseNode final : Node {
+  int32_t number;
+  std::u16string description;
+  RaiseNode(int32_t n, std::u16string d) : number(n), description(std::move(d)) {}
+  Value eval(Interp&) override { fail(); }
+  void assign(Interp&, Value, bool) override { fail(); }
+  [[noreturn]] void fail() {
+    if (description.empty()) raise(number);
+    raise(number, description);
+  }
+};
+
+struct ApplyValueNode final : Node {
+  NodePtr base;
+  std::vector<NodePtr> args;
+  ApplyValueNode(NodePtr b, std::vector<NodePtr> a) : base(std::move(b)), args(std::move(a)) {}
+  Value eval(Interp& in) override {
+    Value v = base->eval(in);
+    return indexValue(in, v, args);
+  }
+  void assign(Interp& in, Value v, bool isSet) override {
+    Value b = base->eval(in);
+    if (!b.isObject()) raise(errIllegalAssign);
+    assignIndexed(in, b, args, std::move(v), isSet);
+  }
+};
+
+// ---- dynamic code ----
+struct EvalNode final : Node {
+  NodePtr text;
+  explicit EvalNode(NodePtr t) : text(std::move(t)) {}
+  Value eval(Interp& in) override { return in.evalDynamic(toString(text->eval(in))); }
+};
+
+struct ExecuteNode final : Node {
+  NodePtr text;
+  bool global;
+  ExecuteNode(NodePtr t, bool g) : text(std::move(t)), global(g) {}
+  Value eval(Interp& in) override {
+    in.runDynamic(toString(text->eval(in)), global ? Interp::DynamicScope::Global : Interp::DynamicScope::Current);
+    return Value();
+  }
+};
+
+struct GetRefNode final : Node {
+  NodePtr name;
+  explicit GetRefNode(NodePtr n) : name(std::move(n)) {}
+  Value eval(Interp& in) override {
+    std::u16string folded = foldName(toString(name->eval(in)));
+    auto it = in.globalByName.find(folded);
+    if (it == in.globalByName.end() || !it->second->proc) raise(errInvalidCall);
+    return Value::object(newProcRef(in, it->second));
+  }
+};
+
+// ---- operators ----
+inline bool isSmallInt(VarType t) { return t == vtInteger || t == vtLong; }
+inline int32_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
+inline Value fromInt32(int32_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
+  return Value::long_(r);
+}
+inline Value fromInt64(int64_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
+  if (r >= INT32_MIN && r <= INT32_MAX) return Value::long_(static_cast<int32_t>(r));
+  return Value::dbl(static_cast<double>(r));
+}
+
+struct BinaryNode : Node {
+  NodePtr left, right;
+  BinaryNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)) {}
+};
+
+#define VBS_BINARY_NODE(NAME, BODY)                                   \
+  struct NAME final : BinaryNode {                                    \
+    using BinaryNode::BinaryNode;                                     \
+    Value eval(Interp& in) override {                                 \
+      Value ta, tb;                                                   \
+      const Value& a = left->read(in, ta);                            \
+      const Value& b = right->read(in, tb);                           \
+      BODY                                                            \
+    }                                                                 \
+  };
+
+VBS_BINARY_NODE(AddNode, {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y))
+    return fromInt64(static_cast<int64_t>(smallInt(a)) + smallInt(b), x == vtInteger && y == vtInteger);
+  if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() + b.asDouble());
+  return opAdd(a, b);
+})
+VBS_BINARY_NODE(SubNode, {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y))
+    return fromInt64(static_cast<int64_t>(smallInt(a)) - smallInt(b), x == vtInteger && y == vtInteger);
+  if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() - b.asDouble());
+  return opSub(a, b);
+})
+VBS_BINARY_NODE(MulNode, {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y))
+    return fromInt64(static_cast<int64_t>(smallInt(a)) * smallInt(b), x == vtInteger && y == vtInteger);
+  if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() * b.asDouble());
+  return opMul(a, b);
+})
+VBS_BINARY_NODE(DivNode, {
+  if (a.type() == vtDouble && b.type() == vtDouble && b.asDouble() != 0)
+    return Value::dbl(a.asDouble() / b.asDouble());
+  return opDiv(a, b);
+})
+VBS_BINARY_NODE(IntDivNode, {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y)) {
+    int32_t d = smallInt(b), n = smallInt(a);
+    if (d != 0 && !(d == -1 && n == INT32_MIN)) return fromInt32(n / d, x == vtInteger && y == vtInteger);
+  }
+  return opIntDiv(a, b);
+})
+VBS_BINARY_NODE(ModNode, {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y)) {
+    int32_t d = smallInt(b), n = smallInt(a);
+    if (d != 0 && d != -1) return fromInt32(n % d, x == vtInteger && y == vtInteger);
+  }
+  return opMod(a, b);
+})
+VBS_BINARY_NODE(PowNode, { return opPow(a, b); })
+VBS_BINARY_NODE(ConcatNode, { return opConcat(a, b); })
+VBS_BINARY_NODE(AndNode, {
+  if (a.type() == vtBoolean && b.type() == vtBoolean) return Value::boolean(a.asBoolean() && b.asBoolean());
+  return opAnd(a, b);
+})
+VBS_BINARY_NODE(OrNode, {
+  if (a.type() == vtBoolean && b.type() == vtBoolean) return Value::boolean(a.asBoolean() || b.asBoolean());
+  return opOr(a, b);
+})
+VBS_BINARY_NODE(XorNode, { return opXor(a, b); })
+VBS_BINARY_NODE(EqvNode, { return opEqv(a, b); })
+VBS_BINARY_NODE(ImpNode, { return opImp(a, b); })
+VBS_BINARY_NODE(IsNode, { return Value::boolean(opIs(a, b)); })
+
+struct CompareNode final : BinaryNode {
+  CompareOp op;
+  CompareNode(CompareOp o, NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)), op(o) {}
+  static bool test(CompareOp op, int c) {
+    switch (op) {
+      case CompareOp::Eq: return c == 0;
+      case CompareOp::Ne: return c != 0;
+      case CompareOp::Lt: return c < 0;
+      case CompareOp::Le: return c <= 0;
+      case CompareOp::Gt: return c > 0;
+      case CompareOp::Ge: return c >= 0;
+    }
+    return false;
+  }
+  Value eval(Interp& in) override {
+    Value ta, tb;
+    const Value& a = left->read(in, ta);
+    const Value& b = right->read(in, tb);
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y)) {
+      int32_t p = smallInt(a), q = smallInt(b);
+      return Value::boolean(test(op, p < q ? -1 : p > q ? 1 : 0));
+    }
+    if (x == vtDouble && y == vtDouble) {
+      double p = a.asDouble(), q = b.asDouble();
+      return Value::boolean(test(op, p < q ? -1 : p > q ? 1 : 0));
+    }
+    return opCompare(op, a, b, left->literal, right->literal);
+  }
+};
+
+struct NegNode final : Node {
+  NodePtr operand;
+  explicit NegNode(NodePtr o) : operand(std::move(o)) {}
+  Value eval(Interp& in) override {
+    Value t;
+    const Value& a = operand->read(in, t);
+    if (a.type() == vtInteger && a.asInteger() != -32768) return Value::integer(static_cast<int16_t>(-a.asInteger()));
+    if (a.type() == vtDouble) return Value::dbl(-a.asDouble());
+    return opNeg(a);
+  }
+};
+
+struct NotNode final : Node {
+  NodePtr operand;
+  explicit NotNode(NodePtr o) : operand(std::move(o)) {}
+  Value eval(Interp& in) override {
+    Value t;
+    const Value& a = operand->read(in, t);
+    if (a.type() == vtBoolean) return Value::boolean(!a.asBoolean());
+    return opNot(a);
+  }
+};
+
+}  // namespace
+
+NodePtr makeConst(Value v, bool literal) {
+  auto n = std::make_unique<ConstNode>(std::move(v));
+  n->literal = literal;
+  return n;
+}
+NodePtr makeLocal(uint32_t slot) { return std::make_unique<LocalNode>(slot); }
+NodePtr makeGlobal(GlobalEntry* entry, bool checkDeclared) { return std::make_unique<GlobalNode>(entry, checkDeclared); }
+NodePtr makeField(uint32_t index) { return std::make_unique<FieldNode>(index); }
+NodePtr makePointer(Value* storage) { return std::make_unique<PointerNode>(storage); }
+NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args) {
+  return std::make_unique<IndexNode>(std::move(variable), std::move(args));
+}
+NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool checkDeclared) {
+  return std::make_unique<GlobalCallNode>(entry, std::move(args), checkDeclared);
+}
+NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs) {
+  return std::make_unique<MeMemberNode>(id, std::move(args), hasArgs);
+}
+NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args) {
+  if (args.size() < def->minArgs || args.size() > def->maxArgs)
+    return makeRaise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" +
+                                       std::u16string(def->name) + u"'");
+  return std::make_unique<BuiltinNode>(def, std::move(args));
+}
+NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs) {
+  return std::make_unique<MemberNode>(std::move(object), std::move(name), std::move(args), hasArgs);
+}
+NodePtr makeNamedObject(Object* object) { return std::make_unique<NamedObjectNode>(object); }
+NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePtr> args, bool hasArgs) {
+  return std::make_unique<GlobalMemberNode>(object, std::move(name), std::move(args), hasArgs);
+}
+NodePtr makeMe(Object* hostMe) { return std::make_unique<MeNode>(hostMe); }
+NodePtr makeNew(GlobalEntry* classEntry, std::u16string name) {
+  return std::make_unique<NewNode>(classEntry, std::move(name));
+}
+NodePtr makeErr() { return std::make_unique<ErrNode>(); }
+NodePtr makeRaise(int32_t number, std::u16string description) {
+  return std::make_unique<RaiseNode>(number, std::move(description));
+}
+NodePtr makeApplyValue(NodePtr base, std::vector<NodePtr> args) {
+  return std::make_unique<ApplyValueNode>(std::move(base), std::move(args));
+}
+NodePtr makeEval(NodePtr text) { return std::make_unique<EvalNode>(std::move(text)); }
+NodePtr makeExecute(NodePtr text, bool global) { return std::make_unique<ExecuteNode>(std::move(text), global); }
+NodePtr makeGetRef(NodePtr name) { return std::make_unique<GetRefNode>(std::move(name)); }
+
+NodePtr makeUnary(Tok op, NodePtr operand) {
+  if (op == Tok::Not) return std::make_unique<NotNode>(std::move(operand));
+  return std::make_unique<NegNode>(std::move(operand));
+}
+
+NodePtr makeBinary(Tok op, NodePtr l, NodePtr r) {
+  switch (op) {
+    case Tok::Plus: return std::make_unique<AddNode>(std::move(l), std::move(r));
+    case Tok::Minus: return std::make_unique<SubNode>(std::move(l), std::move(r));
+    case Tok::Star: return std::make_unique<MulNode>(std::move(l), std::move(r));
+    case Tok::Slash: return std::make_unique<DivNode>(std::move(l), std::move(r));
+    case Tok::Backslash: return std::make_unique<IntDivNode>(std::move(l), std::move(r));
+    case Tok::Mod: return std::make_unique<ModNode>(std::move(l), std::move(r));
+    case Tok::Caret: return std::make_unique<PowNode>(std::move(l), std::move(r));
+    case Tok::Amp: return std::make_unique<ConcatNode>(std::move(l), std::move(r));
+    case Tok::And: return std::make_unique<AndNode>(std::move(l), std::move(r));
+    case Tok::Or: return std::make_unique<OrNode>(std::move(l), std::move(r));
+    case Tok::Xor: return std::make_unique<XorNode>(std::move(l), std::move(r));
+    case Tok::Eqv: return std::make_unique<EqvNode>(std::move(l), std::move(r));
+    case Tok::Imp: return std::make_unique<ImpNode>(std::move(l), std::move(r));
+    case Tok::Is: return std::make_unique<IsNode>(std::move(l), std::move(r));
+    case Tok::Eq: return std::make_unique<CompareNode>(CompareOp::Eq, std::move(l), std::move(r));
+    case Tok::Ne: return std::make_unique<CompareNode>(CompareOp::Ne, std::move(l), std::move(r));
+    case Tok::Lt: return std::make_unique<CompareNode>(CompareOp::Lt, std::move(l), std::move(r));
+    case Tok::Le: return std::make_unique<CompareNode>(CompareOp::Le, std::move(l), std::move(r));
+    case Tok::Gt: return std::make_unique<CompareNode>(CompareOp::Gt, std::move(l), std::move(r));
+    case Tok::Ge: return std::make_unique<CompareNode>(CompareOp::Ge, std::move(l), std::move(r));
+    default: return makeRaise(51, u"Internal error");
+  }
+}
+
+}  // namespace vbs

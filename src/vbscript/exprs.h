@@ -1,0 +1,61 @@
+// Factories for the executable expression nodes (exprs.cpp), used by the
+// compiler, plus the array and argument helpers the statements share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vbscript/builtins.h"
+#include "vbscript/lexer.h"
+#include "vbscript/nodes.h"
+
+namespace vbs {
+
+struct GlobalEntry;
+struct ClassDef;
+
+NodePtr makeConst(Value v, bool literal);
+NodePtr makeLocal(uint32_t slot);
+NodePtr makeGlobal(GlobalEntry* entry, bool checkDeclared);
+NodePtr makeField(uint32_t index);
+NodePtr makePointer(Value* storage);
+// variable(args): array element or default member of the object held
+NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args);
+// name(args) for a global name: its procedure if it has one, else its value indexed
+NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool checkDeclared);
+// A member of the current instance, reached from inside its class.
+NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs);
+NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args);
+NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);
+NodePtr makeNamedObject(Object* object);
+NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);
+NodePtr makeMe(Object* hostMe);
+NodePtr makeNew(GlobalEntry* classEntry, std::u16string name);
+NodePtr makeErr();
+NodePtr makeUnary(Tok op, NodePtr operand);
+NodePtr makeBinary(Tok op, NodePtr left, NodePtr right);
+NodePtr makeEval(NodePtr text);
+NodePtr makeExecute(NodePtr text, bool global);
+NodePtr makeGetRef(NodePtr name);
+NodePtr makeRaise(int32_t number, std::u16string description);
+// expr(args) on any other expression: array element or default member call
+NodePtr makeApplyValue(NodePtr base, std::vector<NodePtr> args);
+
+// Element storage of an array for the given index values (9 when out of range).
+Value& arrayElement(ArrayBody& body, std::span<const Value> indexes);
+// The value a Let assignment stores: objects are read through their default member.
+Value letValue(Value v);
+// The truth of a condition (Null is False).
+inline bool conditionTrue(const Value& v);
+
+}  // namespace vbs
+
+#include "vbscript/operators.h"
+
+namespace vbs {
+inline bool conditionTrue(const Value& v) {
+  if (v.type() == vtBoolean) return v.asBoolean();
+  if (v.isNull()) return false;
+  return isTrue(v);
+}
+}  // namespace vbs

@@ -1,0 +1,406 @@
+// The run-time core: procedure calls and frames, the recursion and time
+// guards, host runs (addCode / executeStatement) and dynamic code (Execute,
+// ExecuteGlobal, Eval).
+#include <pthread.h>
+#include <sys/mman.h>
+
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+#include "vbscript/parser.h"
+#include "vbscript/runtime.h"
+#include "vbscript/stmts.h"
+#include "vbscript/text.h"
+
+namespace vbs {
+
+namespace {
+constexpr size_t kStackValues = size_t(1) << 18;  // procedure locals, all frames
+constexpr uint32_t kMaxCallDepth = 4000;
+constexpr uintptr_t kNativeStackReserve = 256 * 1024;  // kept free below the limit
+}
+
+SourceUnit::SourceUnit(std::u16string_view t) : text(t) {
+  lineStarts.push_back(0);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') {
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      lineStarts.push_back(static_cast<uint32_t>(i + 1));
+    } else if (text[i] == u'\n') {
+      lineStarts.push_back(static_cast<uint32_t>(i + 1));
+    }
+  }
+}
+
+std::u16string SourceUnit::lineText(uint32_t line) const {
+  if (line >= lineStarts.size()) return {};
+  size_t start = lineStarts[line];
+  size_t end = start;
+  while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+  return text.substr(start, end - start);
+}
+
+void raiseUndefined(const std::u16string& name) {
+  raise(errUndefined, u"Variable is undefined: '" + name + u"'");
+}
+
+Interp::Interp(Engine* owner) : engine(owner) {
+  builtins.engine = owner;
+  void* mem = mmap(nullptr, kStackValues * sizeof(Value), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  // Zero bytes are a valid Empty value; pages are touched only when used.
+  stack = mem == MAP_FAILED ? nullptr : static_cast<Value*>(mem);
+  stackTop = stack;
+  stackEnd = stack ? stack + kStackValues : nullptr;
+  errObject = newErrObject(*this);
+  errObject->addRef();
+  frame = &topFrame;
+}
+
+Interp::~Interp() {
+  reset();
+  errObject->release();
+  if (stack) munmap(stack, kStackValues * sizeof(Value));
+}
+
+GlobalEntry* Interp::global(const std::u16string& folded, bool create) {
+  auto it = globalByName.find(folded);
+  if (it != globalByName.end()) return it->second;
+  if (!create) return nullptr;
+  globals.emplace_back();
+  GlobalEntry* e = &globals.back();
+  e->name = folded;
+  globalByName.emplace(folded, e);
+  return e;
+}
+
+void Interp::reset() {
+  ++generation;
+  shuttingDown = true;
+  // Class_Terminate for every instance still alive (cycles, globals), then
+  // drop their fields so that cycles come apart.
+  std::vector<ClassInstance*> alive;
+  for (ClassInstance* c = liveInstances; c; c = c->nextLive) {
+    c->addRef();
+    alive.push_back(c);
+  }
+  for (ClassInstance* c : alive) c->shutdown();
+  for (auto& g : globals) g.value = Value();
+  for (ClassInstance* c : alive) c->release();
+  for (ClassInstance* c = liveInstances; c; c = c->nextLive) c->detach();
+  liveInstances = nullptr;
+  shuttingDown = false;
+  globals.clear();
+  globalByName.clear();
+  units.clear();
+  named.clear();
+  err.clear();
+  lastError = ErrorInfo();
+  frame = &topFrame;
+  topFrame = Frame();
+}
+
+void Interp::checkNativeStack() {
+  char probe;
+  if (nativeStackLimit && reinterpret_cast<uintptr_t>(&probe) < nativeStackLimit) raise(errOutOfStack);
+}
+
+void Interp::enterCall() {
+  if (depth >= kMaxCallDepth) raise(errOutOfStack);
+  checkNativeStack();
+  tick();
+}
+
+void Interp::checkDeadline() {
+  tickBudget = 4096;
+  if (!deadlineActive) return;
+  if (std::chrono::steady_clock::now() < deadline) return;
+  deadlineActive = false;
+  if (engine->onTimeout) engine->onTimeout(*engine);
+  throw RunAborted{};
+}
+
+void Interp::setErrFrom(const ScriptError& e) {
+  err.number = e.number;
+  if (!e.description.empty()) {
+    err.description = e.description;
+  } else {
+    std::u16string_view m = standardMessage(e.number);
+    err.description = m.empty() ? u"Unknown runtime error" : std::u16string(m);
+  }
+  err.source = e.source.empty() ? std::u16string(kRuntimeErrorSource) : e.source;
+  err.helpFile.clear();
+  err.helpContext = 0;
+}
+
+namespace {
+
+// Restores the interpreter after a call, whatever way it ends.
+struct CallScope {
+  Interp& in;
+  Value* base;
+  uint32_t n;
+  Frame* savedFrame;
+  CallScope(Interp& i, Value* b, uint32_t count) : in(i), base(b), n(count), savedFrame(i.frame) {
+    ++in.depth;
+  }
+  ~CallScope() {
+    in.frame = savedFrame;
+    for (uint32_t k = 0; k < n; ++k) base[k] = Value();
+    in.stackTop = base;
+    --in.depth;
+  }
+};
+
+Value runFrame(Interp& in, Proc* p, ClassInstance* me, Value* base, Frame*& framePtr) {
+  for (auto& [slot, bounds] : p->fixedArrays) {
+    if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
+    else base[slot] = makeFixedArray(bounds);
+  }
+  for (auto& [slot, value] : p->consts) base[slot] = value;
+  Frame f;
+  f.locals = base;
+  f.proc = p;
+  f.me = me;
+  f.caller = in.frame;
+  in.frame = &f;
+  framePtr = &f;
+  struct ExtrasCleanup {
+    Frame& f;
+    ~ExtrasCleanup() { delete f.extras; }
+  } cleanup{f};
+  try {
+    runBlock(in, p->body);
+  } catch (const ScriptError&) {
+    if (!in.errorSiteSet) {
+      in.errorSite = f.current;
+      in.errorSiteSet = true;
+    }
+    throw;
+  }
+  if (p->resultSlot >= 0) return std::move(base[p->resultSlot]);
+  return Value();
+}
+
+}  // namespace
+
+Value Interp::callProc(Proc* p, ClassInstance* me, std::span<Value> args) {
+  if (args.size() != p->nParams) raise(errWrongArgs);
+  enterCall();
+  Value* base = stackTop;
+  if (!stack || static_cast<size_t>(stackEnd - base) < p->nLocals) raise(errOutOfStack);
+  stackTop = base + p->nLocals;
+  CallScope scope(*this, base, p->nLocals);
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (p->byVal[i] || !args[i].isByRef()) base[i] = args[i].deref();
+    else base[i] = args[i];
+  }
+  Value keepMe = me ? Value::object(me) : Value();
+  Frame* f = nullptr;
+  return runFrame(*this, p, me, base, f);
+}
+
+Value Interp::callProcNodes(Proc* p, ClassInstance* me, const std::vector<NodePtr>& args) {
+  if (args.size() != p->nParams) raise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" + p->name + u"'");
+  enterCall();
+  Value* base = stackTop;
+  if (!stack || static_cast<size_t>(stackEnd - base) < p->nLocals) raise(errOutOfStack);
+  stackTop = base + p->nLocals;
+  CallScope scope(*this, base, p->nLocals);
+  CallHold hold;
+  for (size_t i = 0; i < args.size(); ++i) {
+    Node* a = args[i].get();
+    if (!p->byVal[i] && !a->paren) {
+      if (Value* ptr = a->address(*this, hold)) {
+        base[i] = Value::ref(ptr);
+        continue;
+      }
+    }
+    base[i] = a->eval(*this);
+  }
+  Value keepMe = me ? Value::object(me) : Value();
+  Frame* f = nullptr;
+  return runFrame(*this, p, me, base, f);
+}
+
+void Interp::recordError(const ScriptError& e, const Stmt* site) {
+  lastError = ErrorInfo();
+  lastError.number = e.number;
+  if (!e.description.empty()) {
+    lastError.description = e.description;
+  } else {
+    std::u16string_view m = standardMessage(e.number);
+    lastError.description = m.empty() ? u"Unknown runtime error" : std::u16string(m);
+  }
+  lastError.source = e.source.empty() ? std::u16string(kRuntimeErrorSource) : e.source;
+  if (site && site->unit) {
+    lastError.line = static_cast<int32_t>(site->line) + 1;
+    lastError.column = static_cast<int32_t>(site->column);
+    lastError.sourceText = site->unit->lineText(site->line);
+  }
+}
+
+void Interp::recordSyntaxError(const SyntaxError& e, const SourceUnit& unit) {
+  lastError = ErrorInfo();
+  lastError.number = e.number;
+  std::u16string_view m = standardMessage(e.number);
+  lastError.description = m.empty() ? u"Syntax error" : std::u16string(m);
+  lastError.source = std::u16string(kCompileErrorSource);
+  lastError.line = static_cast<int32_t>(e.line) + 1;
+  lastError.column = static_cast<int32_t>(e.column);
+  lastError.sourceText = unit.lineText(e.line);
+}
+
+namespace {
+
+uintptr_t nativeStackFloor() {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
+  void* addr = nullptr;
+  size_t size = 0;
+  pthread_attr_getstack(&attr, &addr, &size);
+  pthread_attr_destroy(&attr);
+  return reinterpret_cast<uintptr_t>(addr) + kNativeStackReserve;
+}
+
+bool keepsDefinitions(const CompiledUnit& u) { return !u.procs.empty() || !u.classes.empty(); }
+
+}  // namespace
+
+bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
+  bool outer = runDepth == 0;
+  if (outer) {
+    nativeStackLimit = nativeStackFloor();
+    deadlineActive = timeLimitMs > 0;
+    if (deadlineActive) deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
+    tickBudget = 4096;
+    errorSiteSet = false;
+    depth = 0;
+  }
+  ++runDepth;
+  struct DepthRestore {
+    int& d;
+    ~DepthRestore() { --d; }
+  } restore{runDepth};
+
+  auto source = std::make_unique<SourceUnit>(text);
+  std::unique_ptr<CompiledUnit> unit;
+  try {
+    ast::Program prog = parseProgram(text);
+    const SourceUnit& src = *source;
+    try {
+      unit = compileProgram(*this, prog, std::move(source), false);
+    } catch (const SyntaxError& e) {
+      recordSyntaxError(e, src);
+      if (engine->onError) engine->onError(*engine);
+      return false;
+    }
+  } catch (const SyntaxError& e) {
+    recordSyntaxError(e, *source);
+    if (engine->onError) engine->onError(*engine);
+    return false;
+  }
+
+  CompiledUnit* u = unit.get();
+  units.push_back(std::move(unit));
+  Frame f;
+  f.caller = frame;
+  Frame* saved = frame;
+  frame = &f;
+  bool savedSiteSet = errorSiteSet;
+  errorSiteSet = false;
+  bool ok = true;
+  try {
+    for (auto& [entry, bounds] : u->fixedArrays) entry->value = makeFixedArray(bounds);
+    runBlock(*this, u->top);
+  } catch (const ScriptError& e) {
+    recordError(e, errorSiteSet ? errorSite : f.current);
+    errorSiteSet = false;
+    frame = saved;
+    ok = false;
+    if (engine->onError) engine->onError(*engine);
+  } catch (const RunAborted&) {
+    frame = saved;
+    errorSiteSet = savedSiteSet;
+    if (!outer) throw;
+    ScriptError timeout{-2147023436, u"Script execution timed out", {}};
+    recordError(timeout, f.current);
+    ok = false;
+  }
+  frame = saved;
+  errorSiteSet = savedSiteSet;
+  if (!keepsDefinitions(*u)) {
+    for (auto it = units.begin(); it != units.end(); ++it)
+      if (it->get() == u) {
+        units.erase(it);
+        break;
+      }
+  }
+  (void)isExecuteStatement;
+  return ok;
+}
+
+void Interp::runDynamic(std::u16string_view text, DynamicScope scope) {
+  auto source = std::make_unique<SourceUnit>(text);
+  std::unique_ptr<CompiledUnit> unit;
+  try {
+    ast::Program prog = parseProgram(text);
+    unit = compileProgram(*this, prog, std::move(source), scope == DynamicScope::Current);
+  } catch (const SyntaxError& e) {
+    raise(e.number);
+  }
+  CompiledUnit* u = unit.get();
+  units.push_back(std::move(unit));
+  Frame f;
+  f.caller = frame;
+  if (scope == DynamicScope::Current && frame->proc) {
+    f.locals = frame->locals;
+    f.proc = frame->proc;
+    f.me = frame->me;
+    f.extras = frame->extras;
+  }
+  Frame* saved = frame;
+  frame = &f;
+  struct Restore {
+    Interp& in;
+    Frame* saved;
+    CompiledUnit* u;
+    ~Restore() {
+      in.frame = saved;
+      if (!keepsDefinitions(*u)) {
+        for (auto it = in.units.begin(); it != in.units.end(); ++it)
+          if (it->get() == u) {
+            in.units.erase(it);
+            break;
+          }
+      }
+    }
+  } restore{*this, saved, u};
+  try {
+    for (auto& [entry, bounds] : u->fixedArrays) entry->value = makeFixedArray(bounds);
+    runBlock(*this, u->top);
+  } catch (const ScriptError&) {
+    // Reported at the statement that ran the text: the text goes away.
+    errorSiteSet = false;
+    throw;
+  }
+}
+
+Value Interp::evalDynamic(std::u16string_view text) {
+  ast::ExprPtr e;
+  try {
+    e = parseExpression(text);
+  } catch (const SyntaxError& err) {
+    raise(err.number);
+  }
+  CompiledUnit scratch;
+  NodePtr n = compileExpression(*this, *e, scratch);
+  if (!scratch.hiddenCells.empty() || !scratch.procs.empty()) raise(errInvalidCall);
+  try {
+    return n->eval(*this);
+  } catch (const ScriptError&) {
+    errorSiteSet = false;
+    throw;
+  }
+}
+
+}  // namespace vbs

@@ -1,0 +1,60 @@
+// The lexer: script text to a token list. The whole text is tokenised before
+// parsing, so the parser can look ahead and back up freely (the statement call
+// forms need it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vbscript/value.h"
+
+namespace vbs {
+
+enum class Tok : uint8_t {
+  End,        // end of text
+  Newline,    // end of a line (statement end)
+  Colon,      // ':' statement separator
+  Ident,      // a name (text in Token::text; bracketed names too)
+  Number,     // numeric literal (Token::value)
+  String,     // string literal (Token::value)
+  Date,       // #date# literal (Token::value)
+  // punctuation and operators
+  LParen, RParen, Comma, Dot, Eq, Ne, Lt, Gt, Le, Ge, Plus, Minus, Star,
+  Slash, Backslash, Caret, Amp,
+  // keywords (reserved words and the few contextual ones the parser needs)
+  And, As, Boolean, ByRef, Byte, ByVal, Call, Case, Class, Const, Currency,
+  Debug, Dim, Do, Double, Each, Else, ElseIf, Empty, KwEnd, EndIf, Enum, Eqv,
+  Event, Exit, False, For, Function, Get, GoTo, If, Imp, Implements, In,
+  Integer, Is, Let, Like, Long, Loop, LSet, Me, Mod, New, Next, Not, Nothing,
+  Null, On, Option, Optional, Or, ParamArray, Preserve, Private, Public,
+  RaiseEvent, ReDim, Resume, RSet, Select, Set, Shared, Single, Static, Stop,
+  Sub, Then, To, True, Type, TypeOf, Until, Variant, WEnd, While, With, Xor,
+};
+
+struct Token {
+  Tok kind = Tok::End;
+  bool bracketed = false;    // [name]
+  bool spaceBefore = false;  // whitespace right before the token
+  uint32_t line = 0;         // 0-based line in the text
+  uint32_t column = 0;       // 0-based column
+  uint32_t offset = 0;       // offset in the text
+  std::u16string text;       // identifier text as written; keyword spelling
+  Value value;               // literal value
+};
+
+// A syntax error found while reading or parsing a text.
+struct SyntaxError {
+  int32_t number;
+  uint32_t line;
+  uint32_t column;
+};
+
+// Reads text into tokens; throws SyntaxError. Keywords are recognised without
+// regard to case; the parser accepts keywords as member names after '.'.
+std::vector<Token> tokenize(std::u16string_view text);
+
+// Spelling of a keyword or operator token, for messages and member names.
+std::u16string_view tokenSpelling(Tok t);
+
+}  // namespace vbs

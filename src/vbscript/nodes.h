@@ -1,0 +1,69 @@
+// Executable nodes: the compiled form of expressions and statements. Every
+// name is already resolved to a local slot, a global cell, a class member, a
+// named object, a built-in or a constant.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "vbscript/value.h"
+
+namespace vbs {
+
+struct Interp;
+struct SourceUnit;
+
+// Arrays whose elements are passed ByRef stay alive and locked for the call.
+struct CallHold {
+  std::vector<ArrayBody*> arrays;
+  CallHold() = default;
+  CallHold(const CallHold&) = delete;
+  CallHold& operator=(const CallHold&) = delete;
+  ~CallHold() {
+    for (ArrayBody* a : arrays) {
+      --a->locks;
+      Value::adoptArray(a);  // drops the reference taken when locking
+    }
+  }
+};
+
+enum class NodeShape : uint8_t { Other, Const, Local, Global, Field };
+
+struct Node {
+  virtual ~Node() = default;
+  // The value; objects stay objects (default members are read by the user).
+  virtual Value eval(Interp& in) = 0;
+  // The value without a copy where the node names storage; tmp holds computed values.
+  virtual const Value& read(Interp& in, Value& tmp) {
+    tmp = eval(in);
+    return tmp;
+  }
+  // x = v / Set x = v with this node as the target.
+  virtual void assign(Interp& in, Value v, bool isSet);
+  // Storage for a ByRef argument, or nullptr when the node is no variable.
+  virtual Value* address(Interp& in, CallHold& hold) { return nullptr; }
+  // As a statement: a call whose result is discarded.
+  virtual void run(Interp& in) { eval(in); }
+
+  NodeShape shape = NodeShape::Other;
+  bool literal = false;  // a literal in the source (comparison rules)
+  bool paren = false;    // written in parentheses
+};
+using NodePtr = std::unique_ptr<Node>;
+
+enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
+
+struct Stmt {
+  virtual ~Stmt() = default;
+  virtual Flow exec(Interp& in) = 0;
+  const SourceUnit* unit = nullptr;
+  uint32_t line = 0;
+  uint32_t column = 0;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+Flow runBlock(Interp& in, const Block& block);
+
+}  // namespace vbs

@@ -1,0 +1,488 @@
+// Executable statements.
+#include "vbscript/stmts.h"
+
+#include <new>
+
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+#include "vbscript/exprs.h"
+#include "vbscript/operators.h"
+#include "vbscript/runtime.h"
+
+namespace vbs {
+
+namespace {
+// ReDim beyond this many elements is refused with "Out of memory".
+constexpr int64_t kMaxArrayElements = int64_t(1) << 25;
+}
+
+Flow runBlock(Interp& in, const Block& block) {
+  for (const StmtPtr& s : block) {
+    Frame* f = in.frame;
+    f->current = s.get();
+    Flow flow;
+    if (!f->resumeNext) {
+      flow = s->exec(in);
+    } else {
+      try {
+        flow = s->exec(in);
+      } catch (const ScriptError& e) {
+        in.setErrFrom(e);
+        in.errorSiteSet = false;
+        flow = Flow::Normal;
+      }
+    }
+    if (flow != Flow::Normal) return flow;
+  }
+  return Flow::Normal;
+}
+
+Value makeFixedArray(const std::vector<int32_t>& upperBounds) {
+  auto* body = new ArrayBody();
+  Value holder = Value::adoptArray(body);
+  int64_t total = 1;
+  for (int32_t ub : upperBounds) {
+    if (ub < -1) raise(errSubscript);
+    body->lower.push_back(0);
+    body->count.push_back(ub + 1);
+    total *= (ub + 1);
+    if (total > kMaxArrayElements) raise(errOutOfMemory);
+  }
+  body->items.resize(static_cast<size_t>(total));
+  body->fixed = true;
+  return holder;
+}
+
+namespace {
+
+struct AssignStmt final : Stmt {
+  NodePtr target, value;
+  bool isSet;
+  AssignStmt(NodePtr t, NodePtr v, bool s) : target(std::move(t)), value(std::move(v)), isSet(s) {}
+  Flow exec(Interp& in) override {
+    target->assign(in, value->eval(in), isSet);
+    return Flow::Normal;
+  }
+};
+
+// Local or global variable target: no virtual assign, no default-member check
+// unless the value is an object.
+struct AssignStorageStmt final : Stmt {
+  NodePtr target, value;
+  AssignStorageStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
+  Flow exec(Interp& in) override {
+    Value v = value->eval(in);
+    if (v.isObject()) v = defaultValue(v);
+    CallHold none;
+    Value* slot = target->address(in, none);
+    if (!slot) {
+      target->assign(in, std::move(v), false);
+      return Flow::Normal;
+    }
+    *slot = std::move(v);
+    return Flow::Normal;
+  }
+};
+
+struct AppendStmt final : Stmt {
+  NodePtr target;
+  std::vector<NodePtr> pieces;
+  AppendStmt(NodePtr t, std::vector<NodePtr> p) : target(std::move(t)), pieces(std::move(p)) {}
+  Flow exec(Interp& in) override {
+    Value small[4];
+    std::vector<Value> large;
+    Value* vals = small;
+    if (pieces.size() > 4) {
+      large.resize(pieces.size());
+      vals = large.data();
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) vals[i] = pieces[i]->eval(in);
+    CallHold none;
+    Value* slot = target->address(in, none);
+    if (!slot) raise(errIllegalAssign);
+    if (slot->isObject()) *slot = defaultValue(*slot);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (vals[i].isObject()) vals[i] = defaultValue(vals[i]);
+      concatInPlace(*slot, vals[i]);
+    }
+    return Flow::Normal;
+  }
+};
+
+struct CallStmtNode final : Stmt {
+  NodePtr call;
+  explicit CallStmtNode(NodePtr c) : call(std::move(c)) {}
+  Flow exec(Interp& in) override {
+    call->run(in);
+    return Flow::Normal;
+  }
+};
+
+bool evalCondition(Interp& in, Node& cond) {
+  if (!in.frame->resumeNext) {
+    Value t;
+    return conditionTrue(cond.read(in, t));
+  }
+  // Under On Error Resume Next a failing condition continues into the Then part.
+  try {
+    Value t;
+    return conditionTrue(cond.read(in, t));
+  } catch (const ScriptError& e) {
+    in.setErrFrom(e);
+    in.errorSiteSet = false;
+    return true;
+  }
+}
+
+struct IfStmt final : Stmt {
+  std::vector<NodePtr> conditions;
+  std::vector<Block> blocks;
+  Block elseBlock;
+  Flow exec(Interp& in) override {
+    for (size_t i = 0; i < conditions.size(); ++i)
+      if (evalCondition(in, *conditions[i])) return runBlock(in, blocks[i]);
+    return runBlock(in, elseBlock);
+  }
+};
+
+struct SelectStmt final : Stmt {
+  NodePtr subject;
+  std::vector<CaseClause> cases;
+  Flow exec(Interp& in) override {
+    Value subj = subject->eval(in);
+    if (subj.isObject()) subj = defaultValue(subj);
+    for (CaseClause& c : cases) {
+      if (c.values.empty()) return runBlock(in, c.body);
+      for (NodePtr& v : c.values) {
+        Value t;
+        const Value& cv = v->read(in, t);
+        Value r = opCompare(CompareOp::Eq, subj, cv, subject->literal, v->literal);
+        if (r.type() == vtBoolean && r.asBoolean()) return runBlock(in, c.body);
+      }
+    }
+    return Flow::Normal;
+  }
+};
+
+inline bool isSmallInt(const Value& v) { return v.type() == vtInteger || v.type() == vtLong; }
+inline int64_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
+
+struct ForStmt final : Stmt {
+  NodePtr var, from, to, step;
+  Block body;
+  Flow exec(Interp& in) override {
+    Value start = letValue(from->eval(in));
+    Value end = letValue(to->eval(in));
+    Value inc = step ? letValue(step->eval(in)) : Value::integer(1);
+    if (start.isNull() || end.isNull() || inc.isNull()) raise(errInvalidNull);
+    // Arithmetic types only (strings convert to numbers).
+    if (!start.isNumeric() && start.type() != vtBoolean && !start.isEmpty()) start = toNumeric(start);
+    if (!end.isNumeric() && end.type() != vtBoolean && !end.isEmpty()) end = toNumeric(end);
+    if (!inc.isNumeric() && inc.type() != vtBoolean && !inc.isEmpty()) inc = toNumeric(inc);
+    CallHold hold;
+    Value* v = var->address(in, hold);
+    if (!v) raise(errIllegalAssign);
+    *v = start;
+    bool down = compareValues(inc, Value::integer(0)) < 0;
+    if (isSmallInt(end) && isSmallInt(inc)) {
+      int64_t last = smallInt(end);
+      int64_t stepBy = smallInt(inc);
+      bool intStep = inc.type() == vtInteger;
+      while (true) {
+        Value& cur = *v;
+        if (isSmallInt(cur)) {
+          int64_t c = smallInt(cur);
+          if (down ? c < last : c > last) break;
+        } else if (down ? compareValues(cur, end) < 0 : compareValues(cur, end) > 0) {
+          break;
+        }
+        Flow f = runBlock(in, body);
+        if (f == Flow::ExitFor) break;
+        if (f != Flow::Normal) return f;
+        in.tick();
+        Value& now = *v;
+        if (isSmallInt(now)) {
+          int64_t n = smallInt(now) + stepBy;
+          if (intStep && now.type() == vtInteger && n >= -32768 && n <= 32767) now = Value::integer(static_cast<int16_t>(n));
+          else if (n >= INT32_MIN && n <= INT32_MAX) now = Value::long_(static_cast<int32_t>(n));
+          else now = Value::dbl(static_cast<double>(n));
+        } else {
+          now = opAdd(now, inc);
+        }
+      }
+      return Flow::Normal;
+    }
+    while (true) {
+      int c = compareValues(*v, end);
+      if (down ? c < 0 : c > 0) break;
+      Flow f = runBlock(in, body);
+      if (f == Flow::ExitFor) break;
+      if (f != Flow::Normal) return f;
+      in.tick();
+      *v = opAdd(*v, inc);
+    }
+    return Flow::Normal;
+  }
+};
+
+struct ForEachStmt final : Stmt {
+  NodePtr var, group;
+  Block body;
+  Flow exec(Interp& in) override {
+    Value g = group->eval(in);
+    CallHold hold;
+    if (g.isArray()) {
+      Value snapshot = g;  // iterate the elements as they were
+      ArrayBody* b = snapshot.arr();
+      ++b->locks;
+      struct Unlock {
+        ArrayBody* b;
+        ~Unlock() { --b->locks; }
+      } unlock{b};
+      for (size_t i = 0; i < b->items.size(); ++i) {
+        Value* v = var->address(in, hold);
+        if (!v) raise(errIllegalAssign);
+        *v = b->items[i];
+        Flow f = runBlock(in, body);
+        if (f == Flow::ExitFor) break;
+        if (f != Flow::Normal) return f;
+        in.tick();
+      }
+      return Flow::Normal;
+    }
+    if (!g.isObject() || g.isNothing()) raise(errNotCollection);
+    std::unique_ptr<Enumerator> it = g.obj()->enumerate();
+    Value item;
+    while (it->next(item)) {
+      Value* v = var->address(in, hold);
+      if (!v) raise(errIllegalAssign);
+      *v = std::move(item);
+      item = Value();
+      Flow f = runBlock(in, body);
+      if (f == Flow::ExitFor) break;
+      if (f != Flow::Normal) return f;
+      in.tick();
+    }
+    return Flow::Normal;
+  }
+};
+
+struct DoStmt final : Stmt {
+  NodePtr condition;
+  bool until = false, testAtEnd = false, isWhile = false;
+  Block body;
+  bool keepGoing(Interp& in) {
+    if (!condition) return true;
+    bool c = evalCondition(in, *condition);
+    return until ? !c : c;
+  }
+  Flow exec(Interp& in) override {
+    if (!testAtEnd && !keepGoing(in)) return Flow::Normal;
+    while (true) {
+      Flow f = runBlock(in, body);
+      if (f == Flow::ExitDo && !isWhile) break;
+      if (f != Flow::Normal) return f;
+      in.tick();
+      if (!keepGoing(in)) break;
+    }
+    return Flow::Normal;
+  }
+};
+
+struct ExitStmt final : Stmt {
+  Flow flow;
+  explicit ExitStmt(Flow f) : flow(f) {}
+  Flow exec(Interp&) override { return flow; }
+};
+
+struct OnErrorStmt final : Stmt {
+  bool resumeNext;
+  explicit OnErrorStmt(bool r) : resumeNext(r) {}
+  Flow exec(Interp& in) override {
+    in.frame->resumeNext = resumeNext;
+    in.err.clear();
+    return Flow::Normal;
+  }
+};
+
+struct WithStmt final : Stmt {
+  NodePtr slot, object;
+  Block body;
+  Flow exec(Interp& in) override {
+    Value o = object->eval(in);
+    if (!o.isObject()) raise(errObjectRequired);
+    CallHold none;
+    Value* s = slot->address(in, none);
+    Value saved = std::move(*s);
+    *s = std::move(o);
+    struct Restore {
+      Value* s;
+      Value& saved;
+      ~Restore() { *s = std::move(saved); }
+    } restore{s, saved};
+    return runBlock(in, body);
+  }
+};
+
+struct RandomizeStmt final : Stmt {
+  NodePtr seed;
+  Flow exec(Interp& in) override {
+    if (seed) {
+      Value s = seed->eval(in);
+      randomize(in.builtins, &s);
+    } else {
+      randomize(in.builtins, nullptr);
+    }
+    return Flow::Normal;
+  }
+};
+
+struct ReDimStmt final : Stmt {
+  std::vector<ReDimTarget> items;
+  bool preserve = false;
+  Flow exec(Interp& in) override {
+    for (ReDimTarget& item : items) {
+      std::vector<int32_t> bounds;
+      for (NodePtr& b : item.bounds) bounds.push_back(toLong(b->eval(in)));
+      CallHold none;
+      Value* storage = item.storage->address(in, none);
+      if (!storage) raise(errIllegalAssign);
+      Value& v = *storage;
+      if (v.isArray() && (v.arr()->fixed || v.arr()->locks)) raise(errArrayLocked);
+      int64_t total = 1;
+      for (int32_t ub : bounds) {
+        if (ub < -1) raise(errSubscript);
+        total *= static_cast<int64_t>(ub) + 1;
+        if (total > kMaxArrayElements) raise(errOutOfMemory);
+      }
+      auto* body = new ArrayBody();
+      Value fresh = Value::adoptArray(body);
+      for (int32_t ub : bounds) {
+        body->lower.push_back(0);
+        body->count.push_back(ub + 1);
+      }
+      try {
+        body->items.resize(static_cast<size_t>(total));
+      } catch (const std::bad_alloc&) {
+        raise(errOutOfMemory);
+      }
+      if (preserve && v.isArray() && !v.arr()->count.empty()) {
+        ArrayBody* old = v.arr();
+        if (old->count.size() != bounds.size()) raise(errSubscript);
+        for (size_t d = 0; d + 1 < bounds.size(); ++d)
+          if (old->count[d] != body->count[d]) raise(errSubscript);
+        // Same leading dimensions: the element order is unchanged up to the
+        // shorter last dimension.
+        size_t keep = std::min(old->items.size(), body->items.size());
+        bool shared = old->refs != 1;
+        for (size_t i = 0; i < keep; ++i)
+          body->items[i] = shared ? old->items[i] : std::move(old->items[i]);
+      }
+      v = std::move(fresh);
+    }
+    return Flow::Normal;
+  }
+};
+
+struct EraseStmt final : Stmt {
+  std::vector<NodePtr> targets;
+  Flow exec(Interp& in) override {
+    for (NodePtr& t : targets) {
+      CallHold none;
+      Value* storage = t->address(in, none);
+      if (!storage || !storage->isArray()) raise(errTypeMismatch);
+      if (storage->arr()->locks) raise(errArrayLocked);
+      if (storage->arr()->fixed) {
+        ArrayBody& b = storage->mutableArr();
+        for (Value& e : b.items) e = Value();
+      } else {
+        *storage = Value::adoptArray(new ArrayBody());
+      }
+    }
+    return Flow::Normal;
+  }
+};
+
+}  // namespace
+
+StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
+  if (!isSet && (target->shape == NodeShape::Local || target->shape == NodeShape::Global ||
+                 target->shape == NodeShape::Field))
+    return std::make_unique<AssignStorageStmt>(std::move(target), std::move(value));
+  return std::make_unique<AssignStmt>(std::move(target), std::move(value), isSet);
+}
+StmtPtr makeCall(NodePtr call) { return std::make_unique<CallStmtNode>(std::move(call)); }
+StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {
+  return std::make_unique<AppendStmt>(std::move(target), std::move(pieces));
+}
+StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock) {
+  auto s = std::make_unique<IfStmt>();
+  s->conditions = std::move(conditions);
+  s->blocks = std::move(blocks);
+  s->elseBlock = std::move(elseBlock);
+  return s;
+}
+StmtPtr makeSelect(NodePtr subject, std::vector<CaseClause> cases) {
+  auto s = std::make_unique<SelectStmt>();
+  s->subject = std::move(subject);
+  s->cases = std::move(cases);
+  return s;
+}
+StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body) {
+  auto s = std::make_unique<ForStmt>();
+  s->var = std::move(var);
+  s->from = std::move(from);
+  s->to = std::move(to);
+  s->step = std::move(step);
+  s->body = std::move(body);
+  return s;
+}
+StmtPtr makeForEach(NodePtr var, NodePtr group, Block body) {
+  auto s = std::make_unique<ForEachStmt>();
+  s->var = std::move(var);
+  s->group = std::move(group);
+  s->body = std::move(body);
+  return s;
+}
+StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body) {
+  auto s = std::make_unique<DoStmt>();
+  s->condition = std::move(condition);
+  s->until = until;
+  s->testAtEnd = testAtEnd;
+  s->body = std::move(body);
+  return s;
+}
+StmtPtr makeWhile(NodePtr condition, Block body) {
+  auto s = std::make_unique<DoStmt>();
+  s->condition = std::move(condition);
+  s->isWhile = true;
+  s->body = std::move(body);
+  return s;
+}
+StmtPtr makeExit(Flow flow) { return std::make_unique<ExitStmt>(flow); }
+StmtPtr makeOnError(bool resumeNext) { return std::make_unique<OnErrorStmt>(resumeNext); }
+StmtPtr makeWith(NodePtr slot, NodePtr object, Block body) {
+  auto s = std::make_unique<WithStmt>();
+  s->slot = std::move(slot);
+  s->object = std::move(object);
+  s->body = std::move(body);
+  return s;
+}
+StmtPtr makeRandomize(NodePtr seed) {
+  auto s = std::make_unique<RandomizeStmt>();
+  s->seed = std::move(seed);
+  return s;
+}
+StmtPtr makeReDim(std::vector<ReDimTarget> items, bool preserve) {
+  auto s = std::make_unique<ReDimStmt>();
+  s->items = std::move(items);
+  s->preserve = preserve;
+  return s;
+}
+StmtPtr makeErase(std::vector<NodePtr> targets) {
+  auto s = std::make_unique<EraseStmt>();
+  s->targets = std::move(targets);
+  return s;
+}
+
+}  // namespace vbs

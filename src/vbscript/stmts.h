@@ -1,0 +1,39 @@
+// Factories for the executable statements (stmts.cpp), used by the compiler.
+#pragma once
+
+#include <vector>
+
+#include "vbscript/ast.h"
+#include "vbscript/nodes.h"
+
+namespace vbs {
+
+StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet);
+StmtPtr makeCall(NodePtr call);
+// s = s & a & b ...: appends in place (the operands are evaluated first).
+StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces);
+StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock);
+struct CaseClause {
+  std::vector<NodePtr> values;  // empty: Case Else
+  Block body;
+};
+StmtPtr makeSelect(NodePtr subject, std::vector<CaseClause> cases);
+StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body);
+StmtPtr makeForEach(NodePtr var, NodePtr group, Block body);
+StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body);
+// While ... Wend: like Do While, but Exit Do belongs to an enclosing Do.
+StmtPtr makeWhile(NodePtr condition, Block body);
+StmtPtr makeExit(Flow flow);
+StmtPtr makeOnError(bool resumeNext);
+StmtPtr makeWith(NodePtr slot, NodePtr object, Block body);
+StmtPtr makeRandomize(NodePtr seed);
+struct ReDimTarget {
+  NodePtr storage;  // a variable node
+  std::vector<NodePtr> bounds;
+};
+StmtPtr makeReDim(std::vector<ReDimTarget> items, bool preserve);
+StmtPtr makeErase(std::vector<NodePtr> targets);
+// Creates a fixed-size array value (Dim a(3, 4)).
+Value makeFixedArray(const std::vector<int32_t>& upperBounds);
+
+}  // namespace vbs
