@@ -110,7 +110,7 @@ class Compiler {
       def->name = c->name;
       ClassDef* cls = def.get();
       unit_.classes.push_back(std::move(def));
-      GlobalEntry* e = in_.global(c->folded, true);
+      GlobalEntry* e = in_.global(c->folded, true, c->name);
       e->cls = cls;
       e->proc = nullptr;
       e->declared = true;
@@ -141,7 +141,7 @@ class Compiler {
       unitNames_.insert(d->folded);
       procNames.insert(d->folded);
       Proc* p = newProc(*d, nullptr);
-      GlobalEntry* e = in_.global(d->folded, true);
+      GlobalEntry* e = in_.global(d->folded, true, d->name);
       e->proc = p;
       e->cls = nullptr;
       e->declared = true;
@@ -231,7 +231,7 @@ class Compiler {
               if (!cell) cell = std::make_unique<Value>();
               if (v.isArray && !v.bounds.empty()) *cell = makeFixedArray(v.bounds);
             } else {
-              GlobalEntry* e = in_.global(v.folded, true);
+              GlobalEntry* e = in_.global(v.folded, true, v.name);
               if (e->proc || e->cls) syntaxError(1041, v.line, v.column);
               e->declared = true;
               if (v.isArray && !v.bounds.empty()) unit_.fixedArrays.emplace_back(e, v.bounds);
@@ -245,7 +245,7 @@ class Compiler {
             if (local) {
               scope_->consts[k.folded] = k.value;
             } else {
-              GlobalEntry* e = in_.global(k.folded, true);
+              GlobalEntry* e = in_.global(k.folded, true, k.name);
               if (e->proc || e->cls) syntaxError(1041, s->line, s->column);
               e->value = k.value;
               e->declared = true;
@@ -389,7 +389,7 @@ class Compiler {
   }
 
   // ---- names ----
-  Binding resolve(const std::u16string& folded, bool forAssignment = false) {
+  Binding resolve(const std::u16string& folded, bool forAssignment = false, std::u16string_view display = {}) {
     Binding b;
     Scope& s = *scope_;
     if (auto it = s.consts.find(folded); it != s.consts.end()) {
@@ -474,7 +474,7 @@ class Compiler {
       }
     }
     b.kind = Binding::Global;
-    b.entry = in_.global(folded, true);
+    b.entry = in_.global(folded, true, display);
     b.checkDeclared = explicit_ && !b.entry->declared;
     return b;
   }
@@ -506,7 +506,7 @@ class Compiler {
   }
 
   NodePtr nameValue(ast::Name& n) {
-    Binding b = resolve(n.folded);
+    Binding b = resolve(n.folded, false, n.name);
     switch (b.kind) {
       case Binding::Local:
       case Binding::Result: return makeLocal(b.slot);
@@ -524,7 +524,7 @@ class Compiler {
   }
 
   NodePtr applyName(ast::Name& n, std::vector<NodePtr> args) {
-    Binding b = resolve(n.folded);
+    Binding b = resolve(n.folded, false, n.name);
     switch (b.kind) {
       case Binding::Local: return makeIndex(makeLocal(b.slot), std::move(args));
       case Binding::Result: return recursiveCall(std::move(args));
@@ -613,7 +613,7 @@ class Compiler {
   NodePtr target(ast::Expr& e, bool forReDim = false) {
     if (e.kind == ExprKind::Name) {
       auto& n = static_cast<ast::Name&>(e);
-      Binding b = resolve(n.folded, true);
+      Binding b = resolve(n.folded, true, n.name);
       switch (b.kind) {
         case Binding::Local:
         case Binding::Result: return makeLocal(b.slot);
@@ -702,7 +702,7 @@ class Compiler {
         NodePtr call;
         if (c.callee->kind == ExprKind::Name) {
           auto& n = static_cast<ast::Name&>(*c.callee);
-          Binding b = resolve(n.folded);
+          Binding b = resolve(n.folded, false, n.name);
           if (b.kind == Binding::Global && !b.entry->proc && !hasArgs) {
             call = makeGlobal(b.entry, b.checkDeclared);
           } else if (b.kind == Binding::Local && !hasArgs) {

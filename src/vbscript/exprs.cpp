@@ -502,14 +502,14 @@ struct BinaryNode : Node {
   BinaryNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)) {}
 };
 
-#define VBS_BINARY_NODE(NAME, BODY)                                   \
+#define VBS_BINARY_NODE(NAME, ...)                                    \
   struct NAME final : BinaryNode {                                    \
     using BinaryNode::BinaryNode;                                     \
     Value eval(Interp& in) override {                                 \
       Value ta, tb;                                                   \
       const Value& a = left->read(in, ta);                            \
       const Value& b = right->read(in, tb);                           \
-      BODY                                                            \
+      __VA_ARGS__                                                     \
     }                                                                 \
   };
 

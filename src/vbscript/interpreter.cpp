@@ -2,6 +2,7 @@
 // guards, host runs (addCode / executeStatement) and dynamic code (Execute,
 // ExecuteGlobal, Eval).
 #include <pthread.h>
+#include <algorithm>
 #include <sys/mman.h>
 
 #include "vbscript/convert.h"
@@ -62,13 +63,13 @@ Interp::~Interp() {
   if (stack) munmap(stack, kStackValues * sizeof(Value));
 }
 
-GlobalEntry* Interp::global(const std::u16string& folded, bool create) {
+GlobalEntry* Interp::global(const std::u16string& folded, bool create, std::u16string_view display) {
   auto it = globalByName.find(folded);
   if (it != globalByName.end()) return it->second;
   if (!create) return nullptr;
   globals.emplace_back();
   GlobalEntry* e = &globals.back();
-  e->name = folded;
+  e->name = display.empty() ? folded : std::u16string(display);
   globalByName.emplace(folded, e);
   return e;
 }
@@ -83,6 +84,7 @@ void Interp::reset() {
     c->addRef();
     alive.push_back(c);
   }
+  std::reverse(alive.begin(), alive.end());  // oldest first
   for (ClassInstance* c : alive) c->shutdown();
   for (auto& g : globals) g.value = Value();
   for (ClassInstance* c : alive) c->release();

@@ -77,7 +77,7 @@ class Parser {
   bool atStatementEnd() const {
     Tok k = cur().kind;
     return k == Tok::Newline || k == Tok::Colon || k == Tok::End ||
-           (singleLineIf_ > 0 && k == Tok::Else);
+           (singleLineIf_ > 0 && (k == Tok::Else || (k == Tok::KwEnd && peek().kind == Tok::If)));
   }
   void endOfStatement() {
     if (!atStatementEnd()) fail(1025);
@@ -103,12 +103,12 @@ class Parser {
 
   // ---- blocks ----
   template <typename Stop>
-  void parseBlockInto(Block& out, Stop stop, bool topLevel = false) {
+  void parseBlockInto(Block& out, Stop stop, bool topLevel = false, int32_t missing = 1014) {
     DepthGuard guard(*this);
     while (true) {
       skipSeparators();
       if (stop(cur())) return;
-      if (at(Tok::End)) fail(1014);
+      if (at(Tok::End)) fail(missing);
       StmtPtr s = statement(topLevel);
       if (s) out.push_back(std::move(s));
       endOfStatement();
@@ -278,6 +278,7 @@ class Parser {
       d.folded = foldName(d.name);
       expect(Tok::Eq, 1011);
       d.value = constLiteral();
+      if (!at(Tok::Comma) && !atStatementEnd()) fail(1045);
       c->items.push_back(std::move(d));
       if (!accept(Tok::Comma)) break;
     }
@@ -401,6 +402,7 @@ class Parser {
     s->subject = expr();
     endOfStatement();
     skipSeparators();
+    if (!at(Tok::Case) && !at(Tok::KwEnd)) fail(1021);
     while (at(Tok::Case)) {
       Select::Case c;
       c.line = cur().line;
@@ -413,9 +415,7 @@ class Parser {
         }
       }
       endOfStatement();
-      parseBlockInto(c.body, [&](const Token& t) {
-        return t.kind == Tok::Case || (t.kind == Tok::KwEnd && peek().kind == Tok::Select);
-      });
+      parseBlockInto(c.body, [&](const Token& t) { return t.kind == Tok::Case || t.kind == Tok::KwEnd; });
       bool wasElse = c.values.empty();
       s->cases.push_back(std::move(c));
       if (wasElse && at(Tok::Case)) fail(1022);
@@ -446,7 +446,7 @@ class Parser {
       s->group = expr();
       endOfStatement();
       ++forDepth_;
-      parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Next; });
+      parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Next; }, false, 1020);
       --forDepth_;
       next();
       if (at(Tok::Ident)) next();
@@ -464,7 +464,7 @@ class Parser {
     }
     endOfStatement();
     ++forDepth_;
-    parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Next; });
+    parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Next; }, false, 1020);
     --forDepth_;
     next();
     if (at(Tok::Ident)) next();
@@ -483,7 +483,7 @@ class Parser {
     }
     endOfStatement();
     ++doDepth_;
-    parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Loop; });
+    parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Loop; }, false, 1019);
     --doDepth_;
     next();
     if (at(Tok::While) || at(Tok::Until)) {
@@ -504,7 +504,7 @@ class Parser {
     s->condition = expr();
     endOfStatement();
     int savedDo = doDepth_, savedFor = forDepth_;
-    parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::WEnd; });
+    parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::WEnd; }, false, 1018);
     doDepth_ = savedDo;
     forDepth_ = savedFor;
     next();
@@ -553,7 +553,7 @@ class Parser {
     next();
     s->object = expr();
     endOfStatement();
-    parseBlockInto(s->body, [&](const Token& k) { return k.kind == Tok::KwEnd && peek().kind == Tok::With; });
+    parseBlockInto(s->body, [&](const Token& k) { return k.kind == Tok::KwEnd; });
     expectEnd(Tok::With, 1029);
     return s;
   }
@@ -688,11 +688,7 @@ class Parser {
     endOfStatement();
     int savedDo = doDepth_, savedFor = forDepth_;
     doDepth_ = forDepth_ = 0;
-    parseBlockInto(p->body, [&](const Token& t) {
-      if (t.kind != Tok::KwEnd) return false;
-      const Token& n = peek();
-      return endTok == Tok::Ident ? isWord(n, u"property") : n.kind == endTok;
-    });
+    parseBlockInto(p->body, [&](const Token& t) { return t.kind == Tok::KwEnd; });
     next();
     if (endTok == Tok::Ident) {
       if (!isWord(cur(), u"property")) fail(endError);

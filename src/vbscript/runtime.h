@@ -161,7 +161,7 @@ struct Interp {
   // ---- globals ----
   std::deque<GlobalEntry> globals;
   std::unordered_map<std::u16string, GlobalEntry*> globalByName;
-  GlobalEntry* global(const std::u16string& folded, bool create);
+  GlobalEntry* global(const std::u16string& folded, bool create, std::u16string_view display = {});
   std::vector<NamedObject> named;
   std::vector<std::unique_ptr<CompiledUnit>> units;
   Object* errObject = nullptr;

@@ -1,0 +1,161 @@
+// The engine as the host uses it: error reports, re-entrant executeStatement,
+// callbacks, time limit, named objects, reset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vbscript/binder.h"
+#include "vbscript/convert.h"
+#include "vbscript/engine.h"
+#include "vbscript/errors.h"
+#include "vbscript/text.h"
+
+namespace {
+
+// A host object: Echo collects output, Run executes code re-entrantly in the
+// engine it belongs to.
+class Host : public vbs::HostObject {
+ public:
+  Host(vbs::Engine& engine, std::string& out) : HostObject(members()), engine_(engine), out_(out) {}
+  static const vbs::MemberTable& members() {
+    static const vbs::MemberTable table("Host", {
+        {"Echo", {{vbs::ArgKind::Text}}, [](vbs::HostObject& self, vbs::Args& a) {
+           static_cast<Host&>(self).out_ += vbs::toUtf8(a.text(0)) + "\n";
+           return vbs::Value();
+         }},
+        {"Run", {{vbs::ArgKind::Text}}, [](vbs::HostObject& self, vbs::Args& a) {
+           auto& h = static_cast<Host&>(self);
+           return vbs::Value::boolean(h.engine_.executeStatement(a.text(0)));
+         }},
+        {"Small", {{vbs::ArgKind::Int16}}, [](vbs::HostObject&, vbs::Args& a) {
+           return vbs::Value::integer(a.i16(0));
+         }},
+    });
+    return table;
+  }
+
+ private:
+  vbs::Engine& engine_;
+  std::string& out_;
+};
+
+struct EngineFixture : ::testing::Test {
+  vbs::Engine engine;
+  std::string out;
+  int errors = 0;
+  void SetUp() override {
+    engine.addObject(u"Me", new Host(engine, out), true);
+    engine.onError = [this](vbs::Engine&) { ++errors; };
+  }
+  bool run(const std::string& code) { return engine.addCode(vbs::fromUtf8(code)); }
+};
+
+TEST_F(EngineFixture, RuntimeErrorReportsLineTextAndSource) {
+  EXPECT_FALSE(run("Echo \"a\"\nx = 1\n  y = x / 0\nEcho \"b\""));
+  EXPECT_EQ(out, "a\n");
+  EXPECT_EQ(errors, 1);
+  const vbs::ErrorInfo& e = engine.lastError();
+  EXPECT_EQ(e.number, 11);
+  EXPECT_EQ(e.line, 3);
+  EXPECT_EQ(e.column, 2);
+  EXPECT_EQ(vbs::toUtf8(e.sourceText), "  y = x / 0");
+  EXPECT_EQ(vbs::toUtf8(e.description), "Division by zero");
+  EXPECT_EQ(vbs::toUtf8(e.source), "VBScript runtime error");
+}
+
+TEST_F(EngineFixture, SyntaxErrorStopsTheTextBeforeItRuns) {
+  EXPECT_FALSE(run("Echo \"first\"\nIf x Then\nEcho \"x\"\n"));
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(engine.lastError().number, 1014);
+  EXPECT_EQ(vbs::toUtf8(engine.lastError().source), "VBScript compilation error");
+  EXPECT_FALSE(run("x = 1\ny = 2 +\n"));
+  EXPECT_EQ(engine.lastError().number, 1023);
+  EXPECT_EQ(engine.lastError().line, 2);
+  EXPECT_EQ(errors, 2);
+}
+
+TEST_F(EngineFixture, ErrorInsideProcedureReportsTheInnermostLine) {
+  EXPECT_FALSE(run("Sub A()\n  B\nEnd Sub\nSub B()\n  Err.Raise 5\nEnd Sub\nA\n"));
+  EXPECT_EQ(engine.lastError().number, 5);
+  EXPECT_EQ(engine.lastError().line, 5);
+}
+
+TEST_F(EngineFixture, PiecesShareTheGlobalNamespace) {
+  EXPECT_TRUE(run("Dim common\ncommon = 41\nFunction Next1(v) : Next1 = v + 1 : End Function"));
+  EXPECT_TRUE(run("Echo Next1(common)"));
+  EXPECT_EQ(out, "42\n");
+  EXPECT_TRUE(engine.executeStatement(u""));
+}
+
+TEST_F(EngineFixture, ExecuteStatementInsideAMemberDefinesForTheRunningCode) {
+  EXPECT_TRUE(run("ok = Run(\"Function Included() : Included = \"\"inc\"\" : End Function : incVar = 7\")\n"
+                  "Echo ok & \" \" & Included() & \" \" & incVar"));
+  EXPECT_EQ(out, "True inc 7\n");
+}
+
+TEST_F(EngineFixture, ErrorInNestedTextFailsOnlyTheNestedCall) {
+  EXPECT_TRUE(run("ok = Run(\"x = 1 / 0\")\nEcho \"after \" & ok"));
+  EXPECT_EQ(out, "after False\n");
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(engine.lastError().number, 11);
+  EXPECT_TRUE(run("ok = Run(\"x = (\")\nEcho \"syntax \" & ok"));
+  EXPECT_EQ(engine.lastError().number, 1023);
+}
+
+TEST_F(EngineFixture, BinderOverflowFailsTheCallingStatement) {
+  EXPECT_FALSE(run("Echo Small(40000)"));
+  EXPECT_EQ(engine.lastError().number, 6);
+  EXPECT_FALSE(run("Echo Small(\"abc\")"));
+  EXPECT_EQ(engine.lastError().number, 13);
+  EXPECT_TRUE(run("On Error Resume Next\nEcho Small(1, 2)\nEcho Err.Number"));
+  EXPECT_EQ(out, "450\n");
+}
+
+TEST_F(EngineFixture, TimeLimitCallsTheTimeoutCallback) {
+  int timeouts = 0;
+  engine.onTimeout = [&](vbs::Engine&) { ++timeouts; };
+  engine.setTimeLimit(50);
+  EXPECT_FALSE(run("On Error Resume Next\nDo\nLoop"));
+  EXPECT_EQ(timeouts, 1);
+  EXPECT_FALSE(run("Sub R()\nR2\nEnd Sub\nSub R2()\nR\nEnd Sub\nDo\nOn Error Resume Next\nR\nLoop"));
+  EXPECT_EQ(timeouts, 2);
+  // The limit is per run: a short run afterwards succeeds.
+  EXPECT_TRUE(run("Echo \"fine\""));
+}
+
+TEST_F(EngineFixture, RunawayRecursionIsOutOfStackSpace) {
+  EXPECT_FALSE(run("Function F(n)\nF = F(n + 1)\nEnd Function\nx = F(0)"));
+  EXPECT_EQ(engine.lastError().number, 28);
+  EXPECT_EQ(vbs::toUtf8(engine.lastError().description), "Out of stack space");
+}
+
+TEST_F(EngineFixture, NamedObjectsAndMe) {
+  std::string other;
+  engine.addObject(u"Other", new Host(engine, other), false);
+  EXPECT_TRUE(run("Other.Echo \"via name\"\nMe.Echo \"via me\"\nEcho TypeName(Me)"));
+  EXPECT_EQ(other, "via name\n");
+  EXPECT_EQ(out, "via me\nHost\n");
+  EXPECT_TRUE(run("Class K\nFunction Who() : Who = TypeName(Me) : End Function\nEnd Class\n"
+                  "Set inst = New K\nEcho inst.Who()"));
+  EXPECT_EQ(out, "via me\nHost\nK\n");
+}
+
+TEST_F(EngineFixture, ResetDiscardsCodeAndRunsTerminate) {
+  EXPECT_TRUE(run("Class T\nSub Class_Terminate() : Echo \"gone\" : End Sub\nEnd Class\n"
+                  "Set keep = New T\nx = 5"));
+  EXPECT_EQ(out, "");
+  engine.reset();
+  EXPECT_EQ(out, "gone\n");
+  engine.addObject(u"Me", new Host(engine, out), true);
+  EXPECT_TRUE(run("Echo IsEmpty(x)"));
+  EXPECT_EQ(out, "gone\nTrue\n");
+}
+
+TEST_F(EngineFixture, EvaluateUsesTheGlobalScope) {
+  EXPECT_TRUE(run("g = 20"));
+  vbs::Value v = engine.evaluate(u"g * 2 + 2");
+  EXPECT_EQ(vbs::toUtf8(vbs::toString(v)), "42");
+  EXPECT_THROW(engine.evaluate(u"1 +"), vbs::ScriptError);
+}
+
+}  // namespace
