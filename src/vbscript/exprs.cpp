@@ -61,7 +61,7 @@ struct ArgValues {
     }
     for (size_t i = 0; i < n; ++i) {
       Node* a = args[i].get();
-      Value* p = a->paren ? nullptr : a->address(in, hold);
+      Value* p = a->paren || !a->addressable ? nullptr : a->address(in, hold);
       if (p) data[i] = Value::ref(p);
       else data[i] = a->eval(in);
     }
@@ -138,14 +138,20 @@ Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& ar
 // ---- constants and variables ----
 struct ConstNode final : Node {
   Value value;
-  explicit ConstNode(Value v) : value(std::move(v)) { shape = NodeShape::Const; }
+  explicit ConstNode(Value v) : value(std::move(v)) {
+    shape = NodeShape::Const;
+    direct = &value;
+  }
   Value eval(Interp&) override { return value; }
   const Value& read(Interp&, Value&) override { return value; }
 };
 
 struct LocalNode final : Node {
-  uint32_t slot;
-  explicit LocalNode(uint32_t s) : slot(s) { shape = NodeShape::Local; }
+  explicit LocalNode(uint32_t s) {
+    slot = s;
+    shape = NodeShape::Local;
+    addressable = true;
+  }
   Value eval(Interp& in) override { return in.frame->locals[slot].deref(); }
   const Value& read(Interp& in, Value&) override { return in.frame->locals[slot].deref(); }
   void assign(Interp& in, Value v, bool isSet) override { storeTo(in.frame->locals[slot], std::move(v), isSet); }
@@ -155,7 +161,15 @@ struct LocalNode final : Node {
 struct GlobalNode final : Node {
   GlobalEntry* entry;
   bool checkDeclared;
-  GlobalNode(GlobalEntry* e, bool check) : entry(e), checkDeclared(check) { shape = NodeShape::Global; }
+  GlobalNode(GlobalEntry* e, bool check) : entry(e), checkDeclared(check) {
+    addressable = true;
+    shape = NodeShape::Global;
+    // A declared variable needs no checks: read it in place.
+    if (!check && e->declared && !e->proc && !e->cls && !e->isConst) {
+      shape = NodeShape::Direct;
+      direct = &e->value;
+    }
+  }
   void check() {
     if (checkDeclared && !entry->declared) raiseUndefined(entry->name);
   }
@@ -201,7 +215,10 @@ struct GlobalNode final : Node {
 
 struct FieldNode final : Node {
   uint32_t index;
-  explicit FieldNode(uint32_t i) : index(i) { shape = NodeShape::Field; }
+  explicit FieldNode(uint32_t i) : index(i) {
+    shape = NodeShape::Field;
+    addressable = true;
+  }
   Value& cell(Interp& in) { return in.frame->me->fields()[index]; }
   Value eval(Interp& in) override { return cell(in).deref(); }
   const Value& read(Interp& in, Value&) override { return cell(in).deref(); }
@@ -211,7 +228,7 @@ struct FieldNode final : Node {
 
 struct PointerNode final : Node {
   Value* storage;
-  explicit PointerNode(Value* p) : storage(p) {}
+  explicit PointerNode(Value* p) : storage(p) { addressable = true; }
   Value eval(Interp&) override { return storage->deref(); }
   const Value& read(Interp&, Value&) override { return storage->deref(); }
   void assign(Interp&, Value v, bool isSet) override { storeTo(*storage, std::move(v), isSet); }
@@ -222,13 +239,13 @@ struct PointerNode final : Node {
 struct IndexNode final : Node {
   NodePtr variable;
   std::vector<NodePtr> args;
-  IndexNode(NodePtr v, std::vector<NodePtr> a) : variable(std::move(v)), args(std::move(a)) {}
+  IndexNode(NodePtr v, std::vector<NodePtr> a) : variable(std::move(v)), args(std::move(a)) { addressable = true; }
   Value eval(Interp& in) override {
     Value tmp;
-    const Value& v = variable->read(in, tmp);
+    const Value& v = fetch(in, variable.get(), tmp);
     if (v.isArray() && args.size() == 1 && v.arr()->count.size() == 1) {
       Value itmp;
-      const Value& iv = args[0]->read(in, itmp);
+      const Value& iv = fetch(in, args[0].get(), itmp);
       int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
       ArrayBody* b = v.arr();
       int64_t rel = static_cast<int64_t>(i) - b->lower[0];
@@ -256,7 +273,9 @@ struct GlobalCallNode final : Node {
   std::vector<NodePtr> args;
   bool checkDeclared;
   GlobalCallNode(GlobalEntry* e, std::vector<NodePtr> a, bool check)
-      : entry(e), args(std::move(a)), checkDeclared(check) {}
+      : entry(e), args(std::move(a)), checkDeclared(check) {
+    addressable = true;
+  }
   void undefined() {
     if (checkDeclared) raiseUndefined(entry->name);
     raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
@@ -505,11 +524,16 @@ struct BinaryNode : Node {
 #define VBS_BINARY_NODE(NAME, ...)                                    \
   struct NAME final : BinaryNode {                                    \
     using BinaryNode::BinaryNode;                                     \
-    Value eval(Interp& in) override {                                 \
+    inline Value compute(Interp& in) {                                \
       Value ta, tb;                                                   \
-      const Value& a = left->read(in, ta);                            \
-      const Value& b = right->read(in, tb);                           \
+      const Value& a = fetch(in, left.get(), ta);                     \
+      const Value& b = fetch(in, right.get(), tb);                    \
       __VA_ARGS__                                                     \
+    }                                                                 \
+    Value eval(Interp& in) override { return compute(in); }           \
+    const Value& read(Interp& in, Value& tmp) override {              \
+      tmp = compute(in);                                              \
+      return tmp;                                                     \
     }                                                                 \
   };
 
@@ -584,10 +608,15 @@ struct CompareNode final : BinaryNode {
     }
     return false;
   }
-  Value eval(Interp& in) override {
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = compute(in);
+    return tmp;
+  }
+  Value eval(Interp& in) override { return compute(in); }
+  inline Value compute(Interp& in) {
     Value ta, tb;
-    const Value& a = left->read(in, ta);
-    const Value& b = right->read(in, tb);
+    const Value& a = fetch(in, left.get(), ta);
+    const Value& b = fetch(in, right.get(), tb);
     VarType x = a.type(), y = b.type();
     if (isSmallInt(x) && isSmallInt(y)) {
       int32_t p = smallInt(a), q = smallInt(b);
@@ -606,7 +635,7 @@ struct NegNode final : Node {
   explicit NegNode(NodePtr o) : operand(std::move(o)) {}
   Value eval(Interp& in) override {
     Value t;
-    const Value& a = operand->read(in, t);
+    const Value& a = fetch(in, operand.get(), t);
     if (a.type() == vtInteger && a.asInteger() != -32768) return Value::integer(static_cast<int16_t>(-a.asInteger()));
     if (a.type() == vtDouble) return Value::dbl(-a.asDouble());
     return opNeg(a);
@@ -618,7 +647,7 @@ struct NotNode final : Node {
   explicit NotNode(NodePtr o) : operand(std::move(o)) {}
   Value eval(Interp& in) override {
     Value t;
-    const Value& a = operand->read(in, t);
+    const Value& a = fetch(in, operand.get(), t);
     if (a.type() == vtBoolean) return Value::boolean(!a.asBoolean());
     return opNot(a);
   }

@@ -47,12 +47,23 @@ Value& arrayElement(ArrayBody& body, std::span<const Value> indexes);
 Value letValue(Value v);
 // The truth of a condition (Null is False).
 inline bool conditionTrue(const Value& v);
+// A node's value, reading variables and constants without a virtual call.
+inline const Value& fetch(Interp& in, Node* n, Value& tmp);
 
 }  // namespace vbs
 
 #include "vbscript/operators.h"
+#include "vbscript/runtime.h"
 
 namespace vbs {
+inline const Value& fetch(Interp& in, Node* n, Value& tmp) {
+  switch (n->shape) {
+    case NodeShape::Const:
+    case NodeShape::Direct: return *n->direct;
+    case NodeShape::Local: return in.frame->locals[n->slot].deref();
+    default: return n->read(in, tmp);
+  }
+}
 inline bool conditionTrue(const Value& v) {
   if (v.type() == vtBoolean) return v.asBoolean();
   if (v.isNull()) return false;

@@ -211,7 +211,7 @@ Value Interp::callProcNodes(Proc* p, ClassInstance* me, const std::vector<NodePt
   CallHold hold;
   for (size_t i = 0; i < args.size(); ++i) {
     Node* a = args[i].get();
-    if (!p->byVal[i] && !a->paren) {
+    if (!p->byVal[i] && !a->paren && a->addressable) {
       if (Value* ptr = a->address(*this, hold)) {
         base[i] = Value::ref(ptr);
         continue;

@@ -28,7 +28,9 @@ struct CallHold {
   }
 };
 
-enum class NodeShape : uint8_t { Other, Const, Local, Global, Field };
+// How a node's value can be reached without a virtual call: Const and Direct
+// through `direct`, Local through `slot` in the current frame.
+enum class NodeShape : uint8_t { Other, Const, Direct, Local, Global, Field };
 
 struct Node {
   virtual ~Node() = default;
@@ -47,8 +49,11 @@ struct Node {
   virtual void run(Interp& in) { eval(in); }
 
   NodeShape shape = NodeShape::Other;
-  bool literal = false;  // a literal in the source (comparison rules)
-  bool paren = false;    // written in parentheses
+  bool literal = false;      // a literal in the source (comparison rules)
+  bool paren = false;        // written in parentheses
+  bool addressable = false;  // may name storage (address() worth asking)
+  uint32_t slot = 0;
+  Value* direct = nullptr;
 };
 using NodePtr = std::unique_ptr<Node>;
 

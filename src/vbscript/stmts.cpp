@@ -73,6 +73,14 @@ struct AssignStorageStmt final : Stmt {
   Flow exec(Interp& in) override {
     Value v = value->eval(in);
     if (v.isObject()) v = defaultValue(v);
+    if (target->shape == NodeShape::Direct) {
+      *target->direct = std::move(v);
+      return Flow::Normal;
+    }
+    if (target->shape == NodeShape::Local) {
+      in.frame->locals[target->slot].deref() = std::move(v);
+      return Flow::Normal;
+    }
     CallHold none;
     Value* slot = target->address(in, none);
     if (!slot) {
@@ -121,7 +129,7 @@ struct CallStmtNode final : Stmt {
 bool evalCondition(Interp& in, Node& cond) {
   if (!in.frame->resumeNext) {
     Value t;
-    return conditionTrue(cond.read(in, t));
+    return conditionTrue(fetch(in, &cond, t));
   }
   // Under On Error Resume Next a failing condition continues into the Then part.
   try {
@@ -407,7 +415,7 @@ struct EraseStmt final : Stmt {
 
 StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
   if (!isSet && (target->shape == NodeShape::Local || target->shape == NodeShape::Global ||
-                 target->shape == NodeShape::Field))
+                 target->shape == NodeShape::Direct || target->shape == NodeShape::Field))
     return std::make_unique<AssignStorageStmt>(std::move(target), std::move(value));
   return std::make_unique<AssignStmt>(std::move(target), std::move(value), isSet);
 }

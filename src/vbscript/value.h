@@ -88,14 +88,16 @@ class Value {
 
   // ---- construction ----
   static Value null() { return Value(vtNull); }
-  static Value integer(int16_t v) { Value r(vtInteger); r.u_.i16 = v; return r; }
-  static Value long_(int32_t v) { Value r(vtLong); r.u_.i32 = v; return r; }
+  // Small payloads are written as one 64-bit word (zero-extended): a partial
+  // write followed by a full-word copy stalls store forwarding on hot paths.
+  static Value integer(int16_t v) { Value r(vtInteger); r.u_.i64 = static_cast<uint16_t>(v); return r; }
+  static Value long_(int32_t v) { Value r(vtLong); r.u_.i64 = static_cast<uint32_t>(v); return r; }
   static Value single(float v) { Value r(vtSingle); r.u_.f32 = v; return r; }
   static Value dbl(double v) { Value r(vtDouble); r.u_.f64 = v; return r; }
   // Currency is held scaled by 10 000.
   static Value currency(int64_t scaled) { Value r(vtCurrency); r.u_.i64 = scaled; return r; }
   static Value date(double serial) { Value r(vtDate); r.u_.f64 = serial; return r; }
-  static Value boolean(bool v) { Value r(vtBoolean); r.u_.i16 = v ? -1 : 0; return r; }
+  static Value boolean(bool v) { Value r(vtBoolean); r.u_.i64 = v ? 0xFFFF : 0; return r; }
   static Value byte(uint8_t v) { Value r(vtByte); r.u_.u8 = v; return r; }
   static Value error(int32_t scode) { Value r(vtError); r.u_.i32 = scode; return r; }
   static Value string(ustring s) {
@@ -173,8 +175,8 @@ class Value {
 
  private:
   explicit Value(uint16_t t) noexcept : type_(t) { u_.i64 = 0; }
-  void retain() noexcept;
-  void release() noexcept;
+  [[gnu::always_inline]] inline void retain() noexcept;
+  [[gnu::always_inline]] inline void release() noexcept;
   void releaseCounted() noexcept;
 
   uint16_t type_;
