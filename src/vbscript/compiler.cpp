@@ -659,10 +659,22 @@ class Compiler {
       }
       case ExprKind::Binary: {
         auto& bin = static_cast<ast::Binary&>(e);
-        return bin.op == Tok::Amp && isInert(*bin.left) && isInert(*bin.right);
+        return bin.op != Tok::Is && isInert(*bin.left) && isInert(*bin.right);
       }
+      case ExprKind::Unary: return isInert(*static_cast<ast::Unary&>(e).operand);
       default: return false;
     }
+  }
+
+  StmtPtr tryAddAssign(ast::Assign& a) {
+    if (a.isSet || a.target->kind != ExprKind::Name || a.value->kind != ExprKind::Binary) return nullptr;
+    auto& bin = static_cast<ast::Binary&>(*a.value);
+    if (bin.op != Tok::Plus || bin.left->kind != ExprKind::Name || bin.left->paren) return nullptr;
+    auto& name = static_cast<ast::Name&>(*a.target);
+    if (static_cast<ast::Name&>(*bin.left).folded != name.folded || !isInert(*bin.right)) return nullptr;
+    NodePtr t = target(*a.target);
+    if (t->shape != NodeShape::Direct && t->shape != NodeShape::Local) return nullptr;
+    return makeAddAssign(std::move(t), expr(*bin.right));
   }
 
   StmtPtr tryAppend(ast::Assign& a) {
@@ -692,6 +704,7 @@ class Compiler {
       case StmtKind::Assign: {
         auto& a = static_cast<ast::Assign&>(s);
         if (StmtPtr app = tryAppend(a)) return app;
+        if (StmtPtr add = tryAddAssign(a)) return add;
         NodePtr value = expr(*a.value);
         return makeAssign(target(*a.target), std::move(value), a.isSet);
       }

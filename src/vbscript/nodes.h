@@ -69,6 +69,7 @@ struct Stmt {
 using StmtPtr = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtPtr>;
 
-Flow runBlock(Interp& in, const Block& block);
+inline Flow runBlock(Interp& in, const Block& block);
+Flow runGuarded(Interp& in, Stmt& s);  // under On Error Resume Next
 
 }  // namespace vbs

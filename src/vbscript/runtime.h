@@ -217,6 +217,16 @@ struct Interp {
   void recordSyntaxError(const struct SyntaxError& e, const SourceUnit& unit);
 };
 
+inline Flow runBlock(Interp& in, const Block& block) {
+  for (const StmtPtr& s : block) {
+    Frame* f = in.frame;
+    f->current = s.get();
+    Flow flow = f->resumeNext ? runGuarded(in, *s) : s->exec(in);
+    if (flow != Flow::Normal) return flow;
+  }
+  return Flow::Normal;
+}
+
 // The node that raises a runtime error when reached (names resolved to errors).
 [[noreturn]] void raiseUndefined(const std::u16string& name);
 

@@ -16,25 +16,14 @@ namespace {
 constexpr int64_t kMaxArrayElements = int64_t(1) << 25;
 }
 
-Flow runBlock(Interp& in, const Block& block) {
-  for (const StmtPtr& s : block) {
-    Frame* f = in.frame;
-    f->current = s.get();
-    Flow flow;
-    if (!f->resumeNext) {
-      flow = s->exec(in);
-    } else {
-      try {
-        flow = s->exec(in);
-      } catch (const ScriptError& e) {
-        in.setErrFrom(e);
-        in.errorSiteSet = false;
-        flow = Flow::Normal;
-      }
-    }
-    if (flow != Flow::Normal) return flow;
+Flow runGuarded(Interp& in, Stmt& s) {
+  try {
+    return s.exec(in);
+  } catch (const ScriptError& e) {
+    in.setErrFrom(e);
+    in.errorSiteSet = false;
+    return Flow::Normal;
   }
-  return Flow::Normal;
 }
 
 Value makeFixedArray(const std::vector<int32_t>& upperBounds) {
@@ -88,6 +77,34 @@ struct AssignStorageStmt final : Stmt {
       return Flow::Normal;
     }
     *slot = std::move(v);
+    return Flow::Normal;
+  }
+};
+
+// x = x + e, adding in place (e cannot run script code).
+struct AddAssignStmt final : Stmt {
+  NodePtr target, operand;
+  AddAssignStmt(NodePtr t, NodePtr o) : target(std::move(t)), operand(std::move(o)) {}
+  Flow exec(Interp& in) override {
+    Value t;
+    const Value& b = fetch(in, operand.get(), t);
+    Value& x = target->shape == NodeShape::Direct ? *target->direct : in.frame->locals[target->slot].deref();
+    VarType p = x.type(), q = b.type();
+    if ((p == vtInteger || p == vtLong) && (q == vtInteger || q == vtLong)) {
+      int64_t r = static_cast<int64_t>(p == vtInteger ? x.asInteger() : x.asLong()) +
+                  (q == vtInteger ? b.asInteger() : b.asLong());
+      if (p == vtInteger && q == vtInteger && r >= -32768 && r <= 32767) x = Value::integer(static_cast<int16_t>(r));
+      else if (r >= INT32_MIN && r <= INT32_MAX) x = Value::long_(static_cast<int32_t>(r));
+      else x = Value::dbl(static_cast<double>(r));
+      return Flow::Normal;
+    }
+    if (p == vtDouble && q == vtDouble) {
+      x = Value::dbl(x.asDouble() + b.asDouble());
+      return Flow::Normal;
+    }
+    Value r = opAdd(x, b);
+    Value& again = target->shape == NodeShape::Direct ? *target->direct : in.frame->locals[target->slot].deref();
+    again = std::move(r);
     return Flow::Normal;
   }
 };
@@ -418,6 +435,9 @@ StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
                  target->shape == NodeShape::Direct || target->shape == NodeShape::Field))
     return std::make_unique<AssignStorageStmt>(std::move(target), std::move(value));
   return std::make_unique<AssignStmt>(std::move(target), std::move(value), isSet);
+}
+StmtPtr makeAddAssign(NodePtr target, NodePtr operand) {
+  return std::make_unique<AddAssignStmt>(std::move(target), std::move(operand));
 }
 StmtPtr makeCall(NodePtr call) { return std::make_unique<CallStmtNode>(std::move(call)); }
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {

@@ -10,6 +10,8 @@ namespace vbs {
 
 StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet);
 StmtPtr makeCall(NodePtr call);
+// x = x + e for a variable x held in place (Direct or Local shape).
+StmtPtr makeAddAssign(NodePtr target, NodePtr operand);
 // s = s & a & b ...: appends in place (the operands are evaluated first).
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces);
 StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock);

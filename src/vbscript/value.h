@@ -60,21 +60,21 @@ struct ArrayBody {
 class Value {
  public:
   Value() noexcept : type_(vtEmpty) { u_.i64 = 0; }
-  ~Value() { release(); }
+  [[gnu::always_inline]] ~Value() { release(); }
 
-  Value(const Value& o) noexcept : type_(o.type_), u_(o.u_) { retain(); }
-  Value(Value&& o) noexcept : type_(o.type_), u_(o.u_) {
+  [[gnu::always_inline]] Value(const Value& o) noexcept : type_(o.type_), u_(o.u_) { retain(); }
+  [[gnu::always_inline]] Value(Value&& o) noexcept : type_(o.type_), u_(o.u_) {
     o.type_ = vtEmpty;
     o.u_.i64 = 0;
   }
-  Value& operator=(const Value& o) noexcept {
+  [[gnu::always_inline]] Value& operator=(const Value& o) noexcept {
     if (this != &o) {
       Value tmp(o);
       swap(tmp);
     }
     return *this;
   }
-  Value& operator=(Value&& o) noexcept {
+  [[gnu::always_inline]] Value& operator=(Value&& o) noexcept {
     if (this != &o) {
       Value tmp(std::move(o));
       swap(tmp);
