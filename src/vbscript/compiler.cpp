@@ -67,7 +67,6 @@ class Compiler {
       top.proc = live->proc;
       top.cls = live->proc->owner;
       top.slots = &live->proc->localNames;
-      if (!live->extras) live->extras = new std::map<std::u16string, std::unique_ptr<Value>>();
       top.extras = live->extras;
       for (auto& [slot, value] : live->proc->consts)
         for (auto& [name, s] : live->proc->localNames)

@@ -14,7 +14,14 @@ struct Engine::Impl : Interp {
 Engine::Engine() : impl_(std::make_unique<Impl>(this)) {}
 Engine::~Engine() = default;
 
-void Engine::reset() { impl_->reset(); }
+void Engine::reset() {
+  // From inside a member of a running script: done when the run returns.
+  if (impl_->runDepth > 0) {
+    impl_->resetPending = true;
+    return;
+  }
+  impl_->reset();
+}
 
 void Engine::setTimeLimit(int64_t milliseconds) { impl_->timeLimitMs = milliseconds; }
 

@@ -258,6 +258,18 @@ struct IndexNode final : Node {
     CallHold none;
     Value* storage = variable->address(in, none);
     if (!storage) raise(errIllegalAssign);
+    Value& base = storage->deref();
+    if (!isSet && !v.isObject() && base.isArray() && args.size() == 1 && base.arr()->count.size() == 1) {
+      // One-dimensional element: no argument vector.
+      Value itmp;
+      const Value& iv = fetch(in, args[0].get(), itmp);
+      int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+      ArrayBody& b = base.mutableArr();
+      int64_t rel = static_cast<int64_t>(i) - b.lower[0];
+      if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
+      b.items[static_cast<size_t>(rel)] = std::move(v);
+      return;
+    }
     assignIndexed(in, *storage, args, std::move(v), isSet);
   }
   Value* address(Interp& in, CallHold& hold) override {
@@ -383,7 +395,8 @@ struct MemberNode final : Node {
 
 struct NamedObjectNode final : Node {
   Object* object;
-  explicit NamedObjectNode(Object* o) : object(o) {}
+  Value keep;  // the host may replace the named object while code holds this node
+  explicit NamedObjectNode(Object* o) : object(o), keep(Value::object(o)) {}
   Value eval(Interp&) override { return Value::object(object); }
   void run(Interp&) override {}
 };
@@ -394,8 +407,9 @@ struct GlobalMemberNode final : Node {
   std::vector<NodePtr> args;
   bool hasArgs;
   int32_t id;
+  Value keep;
   GlobalMemberNode(Object* o, std::u16string n, std::vector<NodePtr> a, bool h)
-      : object(o), name(std::move(n)), args(std::move(a)), hasArgs(h) {
+      : object(o), name(std::move(n)), args(std::move(a)), hasArgs(h), keep(Value::object(o)) {
     id = o->memberId(name);
   }
   Value call(Interp& in, CallKind kind) {
@@ -417,7 +431,8 @@ struct GlobalMemberNode final : Node {
 
 struct MeNode final : Node {
   Object* hostMe;
-  explicit MeNode(Object* h) : hostMe(h) {}
+  Value keep;
+  explicit MeNode(Object* h) : hostMe(h), keep(Value::object(h)) {}
   Value eval(Interp& in) override {
     if (in.frame->me) return Value::object(in.frame->me);
     if (hostMe) return Value::object(hostMe);

@@ -166,9 +166,12 @@ Value runFrame(Interp& in, Proc* p, ClassInstance* me, Value* base, Frame*& fram
   f.caller = in.frame;
   in.frame = &f;
   framePtr = &f;
+  f.ownsExtras = true;
   struct ExtrasCleanup {
     Frame& f;
-    ~ExtrasCleanup() { delete f.extras; }
+    ~ExtrasCleanup() {
+      if (f.ownsExtras) delete f.extras;
+    }
   } cleanup{f};
   try {
     runBlock(in, p->body);
@@ -330,6 +333,13 @@ bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
   }
   frame = saved;
   errorSiteSet = savedSiteSet;
+  if (outer && resetPending) {
+    resetPending = false;
+    runDepth = 0;
+    reset();
+    runDepth = 1;  // restored to 0 by DepthRestore
+    return ok;
+  }
   if (!keepsDefinitions(*u)) {
     for (auto it = units.begin(); it != units.end(); ++it)
       if (it->get() == u) {
@@ -344,6 +354,10 @@ bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
 void Interp::runDynamic(std::u16string_view text, DynamicScope scope) {
   auto source = std::make_unique<SourceUnit>(text);
   std::unique_ptr<CompiledUnit> unit;
+  if (scope == DynamicScope::Current && frame->proc && !frame->extras) {
+    // Only a procedure's own frame can lack them: dynamic frames copy them.
+    frame->extras = new std::map<std::u16string, std::unique_ptr<Value>>();
+  }
   try {
     ast::Program prog = parseProgram(text);
     unit = compileProgram(*this, prog, std::move(source), scope == DynamicScope::Current);

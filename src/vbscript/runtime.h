@@ -118,8 +118,10 @@ struct Frame {
   const Stmt* current = nullptr;
   Frame* caller = nullptr;
   bool resumeNext = false;
-  // Variables that Execute declared inside a procedure.
+  // Variables that Execute declared inside a procedure; owned by the
+  // procedure's own frame, shared by the frames of Execute code run in it.
   std::map<std::u16string, std::unique_ptr<Value>>* extras = nullptr;
+  bool ownsExtras = false;
 };
 
 // The error state script code sees through Err.
@@ -176,6 +178,7 @@ struct Interp {
   uint32_t depth = 0;
   uintptr_t nativeStackLimit = 0;
   int runDepth = 0;  // nested host runs (addCode inside a member, ...)
+  bool resetPending = false;  // reset() asked for while code was running
 
   ErrState err;
   // Where the error in flight happened (innermost statement).
