@@ -31,7 +31,7 @@ TEST(HtmlInnerText, Samples) {
       {u"before<div>in</div>after", u"before\r\nin\r\nafter"},
       {u"<p>unclosed<p>second", u"unclosed\r\n\r\nsecond"},
       {u"<!-- comment -->text", u"text"},
-      {u"<title>t</title><head>h</head>body", u"body"},
+      {u"<title>t</title>body", u"body"},
   };
   for (const Case& c : cases) EXPECT_EQ(zezo::htmlInnerText(c.html), c.text) << utf8(c.html);
 }

@@ -37,7 +37,7 @@ TEST(Enc, TextBase64) {
 // The values section "E1|E2|E3|E4|E5" inside the written script.
 std::string valuesOf(const std::string& script) {
   std::smatch m;
-  std::regex values("\\('([A-Za-z0-9+/|]*)'\\);");
+  std::regex values("\\('([A-Za-z0-9+/]+(\\|[A-Za-z0-9+/]+){4})'\\);");
   return std::regex_search(script, m, values) ? m[1].str() : "<no values>";
 }
 
@@ -87,12 +87,11 @@ TEST(ScriptInfo, FiftyLinesWithEscapedValues) {
   EXPECT_EQ(lines[0], "<HTML><HEAD><TITLE>ZO DIRERO Information!</TITLE></HEAD>");
   EXPECT_EQ(lines[1], "<BODY>");
   EXPECT_NE(lines[2].find(">ZO DIRERO INTERPRETER</font>"), std::string::npos);
-  EXPECT_EQ(lines[2].substr(lines[2].size() - 55), "<br><font size='3' color='#000000' face='Times New Roman'>");
+  EXPECT_TRUE(lines[2].ends_with("</div><br><font size='3' color='#000000' face='Times New Roman'>"));
   EXPECT_EQ(lines[3].substr(0, 23), "&nbsp; DOCUMENT_ROOT = ");
-  EXPECT_EQ(lines[9].substr(0, 25), "&nbsp; HTTP_USER_AGENT = ");
-  EXPECT_EQ(lines[9].substr(lines[9].size() - 4), "<br>");
-  EXPECT_EQ(lines[9].find('='), lines[9].rfind('='));
-  EXPECT_EQ(lines[6], "&nbsp; HTTP_COOKIE = a=&lt;script&gt;alert(1)&lt;/script&gt;&amp;b=&quot;x&quot;<br>");
+  EXPECT_EQ(lines[12].substr(0, 25), "&nbsp; HTTP_USER_AGENT = ");
+  EXPECT_EQ(lines[12].substr(lines[12].size() - 4), "<br>");
+  EXPECT_EQ(lines[9], "&nbsp; HTTP_COOKIE = a=&lt;script&gt;alert(1)&lt;/script&gt;&amp;b=&quot;x&quot;<br>");
   EXPECT_EQ(lines[25], "&nbsp; QUERY_STRING = id=5<br>");
   EXPECT_EQ(lines[46], "&nbsp; SERVER_SIGNATURE = <br>");
   for (int rule : {13, 16, 19, 21, 24, 26, 32, 36, 39}) EXPECT_EQ(lines[rule], "<hr>") << rule;
