@@ -36,9 +36,11 @@ TEST(HtmlInnerText, Samples) {
   for (const Case& c : cases) EXPECT_EQ(zezo::htmlInnerText(c.html), c.text) << utf8(c.html);
 }
 
+// gumbo releases its tree one call per level; with its own release this
+// depth overflowed an 8 MB stack.
 TEST(HtmlInnerText, DeepNestingDoesNotExhaustTheStack) {
   std::u16string html;
-  for (int i = 0; i < 100000; ++i) html += u"<span>";
+  for (int i = 0; i < 400000; ++i) html += u"<span>";
   html += u"deep";
   EXPECT_EQ(zezo::htmlInnerText(html), u"deep");
 }
