@@ -15,6 +15,11 @@ namespace vbs {
 
 void Node::assign(Interp&, Value, bool) { raise(errIllegalAssign); }
 
+bool Node::test(Interp& in) {
+  Value t;
+  return conditionTrue(fetch(in, this, t));
+}
+
 Value letValue(Value v) {
   if (v.isObject()) return defaultValue(v);
   return v;
@@ -135,6 +140,19 @@ Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& ar
   return p;
 }
 
+// One-dimensional arrays indexed by one argument: no argument vectors.
+inline bool isSimpleVector(const Value& v, size_t nargs) {
+  return nargs == 1 && v.isArray() && v.arr()->count.size() == 1;
+}
+inline Value& vectorSlot(Interp& in, ArrayBody& b, Node* index) {
+  Value itmp;
+  const Value& iv = fetch(in, index, itmp);
+  int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+  int64_t rel = static_cast<int64_t>(i) - b.lower[0];
+  if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
+  return b.items[static_cast<size_t>(rel)];
+}
+
 // ---- constants and variables ----
 struct ConstNode final : Node {
   Value value;
@@ -243,14 +261,9 @@ struct IndexNode final : Node {
   Value eval(Interp& in) override {
     Value tmp;
     const Value& v = fetch(in, variable.get(), tmp);
-    if (v.isArray() && args.size() == 1 && v.arr()->count.size() == 1) {
-      Value itmp;
-      const Value& iv = fetch(in, args[0].get(), itmp);
-      int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
-      ArrayBody* b = v.arr();
-      int64_t rel = static_cast<int64_t>(i) - b->lower[0];
-      if (rel < 0 || rel >= b->count[0]) raise(errSubscript);
-      return b->items[static_cast<size_t>(rel)];
+    if (isSimpleVector(v, args.size())) {
+      Value keep = v;  // the index may run code that replaces the array
+      return vectorSlot(in, *keep.arr(), args[0].get());
     }
     return indexValue(in, v, args);
   }
@@ -295,11 +308,28 @@ struct GlobalCallNode final : Node {
   Value eval(Interp& in) override {
     if (entry->proc) return in.callProcNodes(entry->proc, nullptr, args);
     if (!entry->declared) undefined();
+    if (isSimpleVector(entry->value, args.size())) {
+      Value keep = entry->value;  // the index may run code that replaces the array
+      return vectorSlot(in, *keep.arr(), args[0].get());
+    }
     return indexValue(in, entry->value, args);
   }
   void assign(Interp& in, Value v, bool isSet) override {
     if (entry->proc || entry->isConst) raise(errIllegalAssign);
     if (!entry->declared) undefined();
+    if (!isSet && !v.isObject() && isSimpleVector(entry->value, args.size())) {
+      Value itmp;
+      const Value& iv = fetch(in, args[0].get(), itmp);
+      Value index = iv;
+      if (isSimpleVector(entry->value, 1)) {
+        ArrayBody& b = entry->value.mutableArr();
+        int32_t i = index.type() == vtInteger ? index.asInteger() : index.type() == vtLong ? index.asLong() : toLong(index);
+        int64_t rel = static_cast<int64_t>(i) - b.lower[0];
+        if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
+        b.items[static_cast<size_t>(rel)] = std::move(v);
+        return;
+      }
+    }
     assignIndexed(in, entry->value, args, std::move(v), isSet);
   }
   Value* address(Interp& in, CallHold& hold) override {
@@ -612,7 +642,7 @@ VBS_BINARY_NODE(IsNode, { return Value::boolean(opIs(a, b)); })
 struct CompareNode final : BinaryNode {
   CompareOp op;
   CompareNode(CompareOp o, NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)), op(o) {}
-  static bool test(CompareOp op, int c) {
+  static bool check(CompareOp op, int c) {
     switch (op) {
       case CompareOp::Eq: return c == 0;
       case CompareOp::Ne: return c != 0;
@@ -628,6 +658,22 @@ struct CompareNode final : BinaryNode {
     return tmp;
   }
   Value eval(Interp& in) override { return compute(in); }
+  bool test(Interp& in) override {
+    Value ta, tb;
+    const Value& a = fetch(in, left.get(), ta);
+    const Value& b = fetch(in, right.get(), tb);
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y)) {
+      int32_t p = smallInt(a), q = smallInt(b);
+      return check(op, p < q ? -1 : p > q ? 1 : 0);
+    }
+    if (x == vtDouble && y == vtDouble) {
+      double p = a.asDouble(), q = b.asDouble();
+      return check(op, p < q ? -1 : p > q ? 1 : 0);
+    }
+    Value r = opCompare(op, a, b, left->literal, right->literal);
+    return r.type() == vtBoolean && r.asBoolean();
+  }
   inline Value compute(Interp& in) {
     Value ta, tb;
     const Value& a = fetch(in, left.get(), ta);
@@ -635,11 +681,11 @@ struct CompareNode final : BinaryNode {
     VarType x = a.type(), y = b.type();
     if (isSmallInt(x) && isSmallInt(y)) {
       int32_t p = smallInt(a), q = smallInt(b);
-      return Value::boolean(test(op, p < q ? -1 : p > q ? 1 : 0));
+      return Value::boolean(check(op, p < q ? -1 : p > q ? 1 : 0));
     }
     if (x == vtDouble && y == vtDouble) {
       double p = a.asDouble(), q = b.asDouble();
-      return Value::boolean(test(op, p < q ? -1 : p > q ? 1 : 0));
+      return Value::boolean(check(op, p < q ? -1 : p > q ? 1 : 0));
     }
     return opCompare(op, a, b, left->literal, right->literal);
   }

@@ -47,6 +47,8 @@ struct Node {
   virtual Value* address(Interp& in, CallHold& hold) { return nullptr; }
   // As a statement: a call whose result is discarded.
   virtual void run(Interp& in) { eval(in); }
+  // As a condition (If, Do, While): Null and Empty are False.
+  virtual bool test(Interp& in);
 
   NodeShape shape = NodeShape::Other;
   bool literal = false;      // a literal in the source (comparison rules)

@@ -144,14 +144,10 @@ struct CallStmtNode final : Stmt {
 };
 
 bool evalCondition(Interp& in, Node& cond) {
-  if (!in.frame->resumeNext) {
-    Value t;
-    return conditionTrue(fetch(in, &cond, t));
-  }
+  if (!in.frame->resumeNext) return cond.test(in);
   // Under On Error Resume Next a failing condition continues into the Then part.
   try {
-    Value t;
-    return conditionTrue(cond.read(in, t));
+    return cond.test(in);
   } catch (const ScriptError& e) {
     in.setErrFrom(e);
     in.errorSiteSet = false;
