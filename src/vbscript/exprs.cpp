@@ -258,6 +258,10 @@ struct IndexNode final : Node {
   NodePtr variable;
   std::vector<NodePtr> args;
   IndexNode(NodePtr v, std::vector<NodePtr> a) : variable(std::move(v)), args(std::move(a)) { addressable = true; }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = IndexNode::eval(in);
+    return tmp;
+  }
   Value eval(Interp& in) override {
     Value tmp;
     const Value& v = fetch(in, variable.get(), tmp);
@@ -304,6 +308,10 @@ struct GlobalCallNode final : Node {
   void undefined() {
     if (checkDeclared) raiseUndefined(entry->name);
     raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
+  }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = GlobalCallNode::eval(in);
+    return tmp;
   }
   Value eval(Interp& in) override {
     if (entry->proc) return in.callProcNodes(entry->proc, nullptr, args);
@@ -355,6 +363,10 @@ struct MeMemberNode final : Node {
     Value keep = Value::object(me);
     return me->invokeMember(id, kind, av.span());
   }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = MeMemberNode::eval(in);
+    return tmp;
+  }
   Value eval(Interp& in) override { return call(in, CallKind::Get); }
   void run(Interp& in) override { call(in, CallKind::Method); }
   void assign(Interp& in, Value v, bool isSet) override {
@@ -371,6 +383,10 @@ struct BuiltinNode final : Node {
   const BuiltinDef* def;
   std::vector<NodePtr> args;
   BuiltinNode(const BuiltinDef* d, std::vector<NodePtr> a) : def(d), args(std::move(a)) {}
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = BuiltinNode::eval(in);
+    return tmp;
+  }
   Value eval(Interp& in) override {
     PlainArgs av(in, args);
     return def->fn(in.builtins, std::span<Value>(av.data, av.n));
@@ -410,6 +426,10 @@ struct MemberNode final : Node {
     ArgValues av(in, args, hold);
     return o->invoke(id, kind, av.span());
   }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = MemberNode::eval(in);
+    return tmp;
+  }
   Value eval(Interp& in) override { return call(in, CallKind::Get); }
   void run(Interp& in) override { call(in, CallKind::Method); }
   void assign(Interp& in, Value v, bool isSet) override {
@@ -447,6 +467,10 @@ struct GlobalMemberNode final : Node {
     CallHold hold;
     ArgValues av(in, args, hold);
     return object->invoke(id, kind, av.span());
+  }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = GlobalMemberNode::eval(in);
+    return tmp;
   }
   Value eval(Interp& in) override { return call(in, CallKind::Get); }
   void run(Interp& in) override { call(in, CallKind::Method); }

@@ -221,6 +221,7 @@ struct ForStmt final : Stmt {
         if (f == Flow::ExitFor) break;
         if (f != Flow::Normal) return f;
         in.tick();
+        in.frame->current = this;
         Value& now = *v;
         if (isSmallInt(now)) {
           int64_t n = smallInt(now) + stepBy;
@@ -240,6 +241,7 @@ struct ForStmt final : Stmt {
       if (f == Flow::ExitFor) break;
       if (f != Flow::Normal) return f;
       in.tick();
+      in.frame->current = this;
       *v = opAdd(*v, inc);
     }
     return Flow::Normal;
@@ -304,6 +306,7 @@ struct DoStmt final : Stmt {
       if (f == Flow::ExitDo && !isWhile) break;
       if (f != Flow::Normal) return f;
       in.tick();
+      in.frame->current = this;
       if (!keepGoing(in)) break;
     }
     return Flow::Normal;
