@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "interpreter/text_case.h"
 #include "platform/codepage.h"
@@ -121,22 +122,23 @@ void CgiRequest::ReadFormData() {
   if (post) {
     if (contentLength < 0) vbs::raise(vbs::errOverflow);
     // Read until the announced length or the end of input: a body that the
-    // server passes on in several pieces still arrives whole.
-    std::string body;
-    size_t wanted = static_cast<size_t>(contentLength);
-    while (body.size() < wanted) {
-      size_t chunk = std::min<size_t>(wanted - body.size(), 1 << 16);
-      size_t old = body.size();
-      body.resize(old + chunk);
-      ssize_t n = ::read(stdinFd, body.data() + old, chunk);
-      if (n < 0 && errno == EINTR) {
-        body.resize(old);
-        continue;
-      }
-      body.resize(old + (n > 0 ? static_cast<size_t>(n) : 0));
-      if (n <= 0) break;
+    // server passes on in several pieces still arrives whole. Each piece is
+    // decoded as it arrives, so a large upload is never held twice.
+    const auto& codePage = platform::CodePage::active();
+    const size_t wanted = static_cast<size_t>(contentLength);
+    try {
+      rawBody.reserve(wanted);
+    } catch (const std::bad_alloc&) {
+      // A length far beyond the real body: grow as the bytes come.
     }
-    rawBody = platform::CodePage::active().decode(body);
+    char buffer[1 << 16];
+    while (rawBody.size() < wanted) {
+      size_t chunk = std::min(wanted - rawBody.size(), sizeof buffer);
+      ssize_t n = ::read(stdinFd, buffer, chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      rawBody += codePage.decode(std::string_view(buffer, static_cast<size_t>(n)));
+    }
     if (containsNoCase(contentType, u"www-form-urlencoded")) ParseFieldPairs(rawBody);
   }
   ParseFieldPairs(queryString);

@@ -66,6 +66,7 @@ void RunPage() {
   bytes.shrink_to_fit();
 
   process().currentPageLine = 0;
+  process().pageFileOpen = true;
   if (!WalkPageText(text, host.first(), true)) return;
   EndRequest();
 }

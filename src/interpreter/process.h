@@ -48,6 +48,9 @@ struct Process {
   int32_t currentPageLine = 0;
   // The session name of the Session object.
   std::u16string sessionName;
+  // Set while the page walk holds the page file, which takes channel 1 of
+  // the file channel table.
+  bool pageFileOpen = false;
 };
 
 Process& process();

@@ -1,0 +1,142 @@
+// Upload and fUploadFN of "File": a multipart/form-data request body is
+// completed from standard input, its text parts become form fields and its
+// file parts are written to the target folder byte for byte.
+//
+// The browser's file name is reduced to its last path component, and "",
+// "." and ".." are refused, so no upload is ever written outside the target
+// folder.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+
+#include "data/channel_table.h"
+#include "data/file_errors.h"
+#include "data/multipart.h"
+#include "data/upload.h"
+#include "interpreter/object_registry.h"
+#include "interpreter/process.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "vbscript/errors.h"
+#include "vbscript/text.h"
+
+namespace zezo {
+
+namespace {
+
+using vbs::ArgKind;
+using vbs::Args;
+using vbs::HostObject;
+using vbs::Value;
+
+constexpr std::u16string_view kNotMultipart =
+    u"File not received. Your browser did not send the expected multipart headers.";
+
+struct UploadState {
+  std::u16string targetFolder;
+  std::u16string targetName;
+  std::u16string clientFileName;  // browser's name of the last file part
+};
+
+UploadState& uploadState() { return moduleState<UploadState>(); }
+
+bool containsNoCase(std::u16string_view text, std::u16string_view lowerNeedle) {
+  if (lowerNeedle.size() > text.size()) return false;
+  for (size_t i = 0; i + lowerNeedle.size() <= text.size(); ++i) {
+    size_t k = 0;
+    while (k < lowerNeedle.size() && vbs::lowerChar(text[i + k]) == lowerNeedle[k]) ++k;
+    if (k == lowerNeedle.size()) return true;
+  }
+  return false;
+}
+
+// Writes a file part to TargetFolder/TargetName on the lowest free channel.
+void writeFilePart(const UploadState& state, std::u16string_view data) {
+  const std::u16string& name = state.targetName;
+  if (name.empty() || name == u"." || name == u"..")
+    vbs::raise(52, u"The uploaded file has no usable file name");
+  ChannelTable& table = channels();
+  const int n = table.lowestFree();
+  table.open(n, nativePath(state.targetFolder + u"/" + name), ChannelMode::Binary);
+  const auto& codePage = platform::CodePage::active();
+  try {
+    constexpr size_t kChunk = 1 << 16;
+    for (size_t at = 0; at < data.size(); at += kChunk) table.write(n, codePage.encode(data.substr(at, kChunk)));
+  } catch (...) {
+    table.close(n);
+    throw;
+  }
+  if (int err = table.close(n)) raiseFileError(err);
+}
+
+class RequestHandler : public MultipartHandler {
+ public:
+  explicit RequestHandler(UploadState& state) : state_(state) {}
+  void field(std::u16string name, std::u16string value) override {
+    request().AppendField(std::move(name), std::move(value));
+  }
+  void file(std::u16string_view data) override {
+    // Every file part of one request goes to the same name: the given one,
+    // or for "auto" the browser's name of the first file part.
+    if (state_.targetName.empty() || state_.targetName == u"auto") state_.targetName = lastPathComponent(state_.clientFileName);
+    writeFilePart(state_, data);
+  }
+
+ private:
+  UploadState& state_;
+};
+
+Value uploadMember(std::u16string_view folder, std::u16string_view fileName) {
+  CgiRequest& req = request();
+  if (req.requestMethod == u"POST") CompleteRequestBody(req);
+  UploadState& state = uploadState();
+  state.targetFolder = folder;
+  state.targetName = fileName;
+  if (!containsNoCase(req.contentType, u"multipart")) return Value::string(kNotMultipart);
+
+  RequestHandler handler(state);
+  const MultipartResult result = parseMultipart(req.rawBody, state.clientFileName, handler);
+  req.rawBody.erase(0, result.rest);
+  switch (result.status) {
+    case MultipartStatus::NoBoundaryLine:
+      vbs::raise(vbs::errInvalidCall, u"The upload has no boundary line (no CR LF in the request body)");
+    case MultipartStatus::BoundaryMissing:
+      vbs::raise(vbs::errInvalidCall, u"A part of the upload is not followed by its boundary line");
+    case MultipartStatus::Done: break;
+  }
+  return Value::string(state.targetName);
+}
+
+std::vector<vbs::MemberDef> uploadMembers() {
+  return {
+      {"Upload", {{ArgKind::Text}, {ArgKind::Text}},
+       [](HostObject&, Args& a) { return uploadMember(a.text(0), a.text(1)); }},
+      {"fUploadFN", {}, [](HostObject&, Args&) { return Value::string(uploadState().clientFileName); }},
+  };
+}
+
+const bool registered = contributeMembers("File", &uploadMembers);
+
+}  // namespace
+
+void CompleteRequestBody(CgiRequest& req) {
+  if (req.contentLength <= 0) return;
+  const size_t wanted = static_cast<size_t>(req.contentLength);
+  if (req.rawBody.size() >= wanted) return;
+  try {
+    req.rawBody.reserve(wanted);
+  } catch (const std::bad_alloc&) {
+    // A length far beyond the real body: grow as the bytes come.
+  }
+  const auto& codePage = platform::CodePage::active();
+  std::string buffer(std::min<size_t>(wanted, 1 << 16), '\0');
+  while (req.rawBody.size() < wanted) {
+    ssize_t n = platform::readSome(req.stdinFd, buffer.data(), std::min(buffer.size(), wanted - req.rawBody.size()));
+    if (n <= 0) return;
+    req.rawBody += codePage.decode(std::string_view(buffer.data(), static_cast<size_t>(n)));
+  }
+}
+
+}  // namespace zezo

@@ -1,0 +1,50 @@
+#include "platform/command_lookup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+bool executableFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+constexpr std::array<std::string_view, 52> kShellWords = {
+    ".",      ":",     "[",      "!",       "{",       "}",     "alias",   "bg",       "break",
+    "case",   "cd",    "command", "continue", "do",    "done",  "echo",    "elif",     "else",
+    "esac",   "eval",  "exec",   "exit",    "export",  "false", "fc",      "fg",       "fi",
+    "for",    "getopts", "hash", "if",      "jobs",    "kill",  "local",   "printf",   "pwd",
+    "read",   "readonly", "return", "set",  "shift",   "test",  "then",    "times",    "trap",
+    "true",   "type",  "ulimit", "umask",   "unset",   "until", "wait",
+};
+
+}  // namespace
+
+bool commandFound(std::string_view commandLine) {
+  size_t start = commandLine.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return false;
+  size_t end = commandLine.find_first_of(" \t\r\n", start);
+  std::string_view word = commandLine.substr(start, end == std::string_view::npos ? end : end - start);
+  if (word.find_first_of("\"'\\$`;&|<>(){}*?[]~=#") != std::string_view::npos) return true;
+  for (std::string_view w : kShellWords)
+    if (w == word) return true;
+  if (word.find('/') != std::string_view::npos) return executableFile(std::string(word));
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    size_t colon = dirs.find(':');
+    std::string dir(dirs.substr(0, colon));
+    if (executableFile((dir.empty() ? std::string(".") : dir) + "/" + std::string(word))) return true;
+    if (colon == std::string_view::npos) return false;
+    dirs.remove_prefix(colon + 1);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// Whether a shell command line names a program that can be started.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Looks at the first word of a /bin/sh command line: a shell built-in or
+// keyword, an executable file named by a path, or an executable found on
+// PATH. A first word that the shell itself would expand (quotes, variables,
+// redirections, assignments) is left to the shell and counts as found.
+bool commandFound(std::string_view commandLine);
+
+}  // namespace platform
