@@ -48,6 +48,12 @@ std::u16string outcome(Action action) {
   }
 }
 
+// Tells which of two paths a "not found" belongs to.
+bool missing(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) != 0;
+}
+
 std::u16string describe(int err, const std::string& path) { return err ? fileErrorDescription(err, path) : u""; }
 
 struct FileDescriptor {
@@ -87,7 +93,7 @@ std::u16string copyMember(std::u16string_view from, std::u16string_view to) {
     const std::string source = nativePath(from), target = nativePath(to);
     int err = copyFile(source, target);
     if (err == -1) return std::u16string(kSameFile);
-    return describe(err, err == ENOENT ? source : target);
+    return describe(err, missing(source) ? source : target);
   });
 }
 
@@ -101,7 +107,7 @@ std::u16string killFileMember(std::u16string_view path) {
     const auto& codePage = platform::CodePage::active();
     const std::u16string pattern = codePage.decode(name);
     if (!hasWildcards(pattern)) return describe(::unlink(native.c_str()) == 0 ? 0 : errno, native);
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+    const std::string folder = slash == std::string::npos ? "./" : native.substr(0, slash + 1);
     std::vector<platform::FolderEntry> entries;
     if (int err = platform::listFolder(folder, entries)) return describe(err, folder);
     bool any = false;
@@ -161,7 +167,7 @@ std::u16string renameMember(std::u16string_view from, std::u16string_view to) {
   std::u16string result = outcome([&] {
     const std::string source = nativePath(from), target = nativePath(to);
     int err = renamePath(source, target);
-    return describe(err, err == ENOENT ? source : target);
+    return describe(err, missing(source) ? source : target);
   });
   PumpEvents();
   return result;
@@ -289,7 +295,15 @@ std::vector<vbs::MemberDef> fileSystemMembers() {
        [](HostObject&, Args& a) { return Value::string(sizeMember(a.text(0), a.text(1))); }},
       {"IsFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(isFileMember(a.text(0))); }},
       {"Run", {{ArgKind::Any}},
-       [](HostObject&, Args& a) { return Value::string(startMember(vbs::toString(a.any(0)))); }},
+       [](HostObject&, Args& a) {
+         std::u16string command;
+         try {
+           command = vbs::toString(vbs::defaultValue(a.any(0)));
+         } catch (const vbs::ScriptError&) {
+           return Value::string(u"");  // Null, an array: nothing to start
+         }
+         return Value::string(startMember(command));
+       }},
       {"fShell", {{ArgKind::Text}, {ArgKind::Text}},
        [](HostObject&, Args& a) { return Value::string(startMember(a.text(0) + u" " + a.text(1))); }},
   };

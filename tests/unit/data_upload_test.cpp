@@ -59,7 +59,8 @@ Parsed parse(const std::string& body) {
 
 TEST(Multipart, TextAndFileParts) {
   const std::string data = "line one\r\n\r\n-----not the boundary\r\n--\r\n" + std::string(kBoundary).substr(0, 20);
-  Parsed p = parse(textPart("comment", "hello") + filePart("a.txt", data) + closing() + "epilogue");
+  const std::string body = textPart("comment", "hello") + filePart("a.txt", data) + closing() + "epilogue";
+  Parsed p = parse(body);
   ASSERT_EQ(p.result.status, zezo::MultipartStatus::Done);
   ASSERT_EQ(p.out.fields.size(), 1u);  // no field for the file part
   EXPECT_EQ(p.out.fields[0].first, u"comment");
@@ -67,7 +68,7 @@ TEST(Multipart, TextAndFileParts) {
   ASSERT_EQ(p.out.files.size(), 1u);
   EXPECT_EQ(p.out.files[0], latin(data));
   EXPECT_EQ(p.clientName, u"a.txt");
-  EXPECT_EQ(narrow(latin(textPart("x", "y") + closing() + "epilogue").substr(p.result.rest)), "--\r\nepilogue");
+  EXPECT_EQ(body.substr(p.result.rest), "--\r\nepilogue");
 }
 
 TEST(Multipart, HeaderPiecesBecomeFields) {
@@ -101,7 +102,8 @@ TEST(Multipart, MalformedBodies) {
   } cases[] = {
       {"no line end at all", zezo::MultipartStatus::NoBoundaryLine, 0},
       {"", zezo::MultipartStatus::NoBoundaryLine, 0},
-      {filePart("a", "data") + "no closing line", zezo::MultipartStatus::Done, 1},  // no further header block
+      {filePart("a", "data") + "no closing line", zezo::MultipartStatus::BoundaryMissing, 0},
+      {filePart("a", "data") + kBoundary + "\r\nno header block", zezo::MultipartStatus::Done, 1},
       {std::string(kBoundary) + "\r\nX: y\r\n\r\ndata without boundary", zezo::MultipartStatus::BoundaryMissing, 0},
       {std::string(kBoundary) + "\r\nX: y\r\n\r\n" + kBoundary + "--", zezo::MultipartStatus::BoundaryMissing, 0},
       {"\r\n\r\n\r\nx", zezo::MultipartStatus::BoundaryMissing, 0},  // empty boundary line
