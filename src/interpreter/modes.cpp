@@ -1,5 +1,6 @@
 #include "interpreter/modes.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,10 @@
 namespace zezo {
 
 void StartUp() {
+  // A server that stops reading must not kill the script half-way: writes
+  // then fail quietly (their result is never checked) and the script ends
+  // as it would have.
+  signal(SIGPIPE, SIG_IGN);
   setConfiguration(readConfiguration());
   const std::string codePage = configuration().setting("codepage");
   if (!codePage.empty()) platform::CodePage::setActive(std::atoi(codePage.c_str()));
