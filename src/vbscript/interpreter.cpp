@@ -1,7 +1,6 @@
 // The run-time core: procedure calls and frames, the recursion and time
 // guards, host runs (addCode / executeStatement) and dynamic code (Execute,
 // ExecuteGlobal, Eval).
-#include <pthread.h>
 #include <algorithm>
 #include <sys/mman.h>
 
@@ -9,6 +8,7 @@
 #include "vbscript/errors.h"
 #include "vbscript/parser.h"
 #include "vbscript/runtime.h"
+#include "vbscript/stack_guard.h"
 #include "vbscript/stmts.h"
 #include "vbscript/text.h"
 
@@ -17,7 +17,6 @@ namespace vbs {
 namespace {
 constexpr size_t kStackValues = size_t(1) << 18;  // procedure locals, all frames
 constexpr uint32_t kMaxCallDepth = 4000;
-constexpr uintptr_t kNativeStackReserve = 256 * 1024;  // kept free below the limit
 }
 
 SourceUnit::SourceUnit(std::u16string_view t) : text(t) {
@@ -102,8 +101,7 @@ void Interp::reset() {
 }
 
 void Interp::checkNativeStack() {
-  char probe;
-  if (nativeStackLimit && reinterpret_cast<uintptr_t>(&probe) < nativeStackLimit) raise(errOutOfStack);
+  if (nativeStackLow()) raise(errOutOfStack);
 }
 
 void Interp::enterCall() {
@@ -257,16 +255,6 @@ void Interp::recordSyntaxError(const SyntaxError& e, const SourceUnit& unit) {
 
 namespace {
 
-uintptr_t nativeStackFloor() {
-  pthread_attr_t attr;
-  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
-  void* addr = nullptr;
-  size_t size = 0;
-  pthread_attr_getstack(&attr, &addr, &size);
-  pthread_attr_destroy(&attr);
-  return reinterpret_cast<uintptr_t>(addr) + kNativeStackReserve;
-}
-
 bool keepsDefinitions(const CompiledUnit& u) { return !u.procs.empty() || !u.classes.empty(); }
 
 }  // namespace
@@ -274,7 +262,6 @@ bool keepsDefinitions(const CompiledUnit& u) { return !u.procs.empty() || !u.cla
 bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
   bool outer = runDepth == 0;
   if (outer) {
-    nativeStackLimit = nativeStackFloor();
     deadlineActive = timeLimitMs > 0;
     if (deadlineActive) deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
     tickBudget = 4096;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "vbscript/errors.h"
+#include "vbscript/stack_guard.h"
 #include "vbscript/text.h"
 
 namespace vbs {
@@ -89,7 +90,7 @@ class Parser {
   struct DepthGuard {
     Parser& p;
     explicit DepthGuard(Parser& parser) : p(parser) {
-      if (++p.depth_ > kMaxDepth) p.fail(errOutOfStack);
+      if (++p.depth_ > kMaxDepth || nativeStackLow()) p.fail(errOutOfStack);
     }
     ~DepthGuard() { --p.depth_; }
   };
@@ -780,7 +781,7 @@ class Parser {
     auto b = node<Binary>(at);
     b->op = op;
     b->depth = std::max(l->depth, r->depth) + 1;
-    if (b->depth > kMaxDepth * 4) failAt(errOutOfStack, at);
+    if (b->depth > kMaxDepth * 2) failAt(errOutOfStack, at);
     b->left = std::move(l);
     b->right = std::move(r);
     return b;
@@ -977,6 +978,7 @@ class Parser {
         d->name = memberName();
         d->folded = foldName(d->name);
         d->depth = e->depth + 1;
+        if (d->depth > kMaxDepth * 2) failAt(errOutOfStack, t);
         d->object = std::move(e);
         e = std::move(d);
         continue;
@@ -999,7 +1001,7 @@ class Parser {
         }
         expect(Tok::RParen, 1006);
         a->depth = depth + 1;
-        if (a->depth > kMaxDepth * 4) failAt(errOutOfStack, t);
+        if (a->depth > kMaxDepth * 2) failAt(errOutOfStack, t);
         e = std::move(a);
         continue;
       }

@@ -176,7 +176,6 @@ struct Interp {
   Value* stackTop = nullptr;
   Value* stackEnd = nullptr;
   uint32_t depth = 0;
-  uintptr_t nativeStackLimit = 0;
   int runDepth = 0;  // nested host runs (addCode inside a member, ...)
   bool resetPending = false;  // reset() asked for while code was running
 
