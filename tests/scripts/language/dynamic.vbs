@@ -68,3 +68,24 @@ On Error Resume Next
 Execute "Echo .W"
 Echo Err.Number
 ' expect: 505
+Err.Clear
+Set r = GetRef("NoSuchProcedure")
+Echo Err.Number
+' expect: 5
+On Error GoTo 0
+Class Calc
+  Private factor
+  Sub Class_Initialize() : factor = 3 : End Sub
+  Function Scaled(v)
+    Scaled = Eval("v * factor")
+    Execute "factor = factor + 1"
+  End Function
+End Class
+Set calculator = New Calc
+Echo calculator.Scaled(2) & " " & calculator.Scaled(2)
+' expect: 6 8
+Sub Nested()
+  Execute "Execute ""inner = 5"" : Echo ""nested "" & inner"
+End Sub
+Nested
+' expect: nested 5
