@@ -161,10 +161,14 @@ std::string ChannelTable::readLine(int n) {
 
 void ChannelTable::write(int n, std::string_view bytes) {
   Channel& c = writable(n);
-  c.buffer.append(bytes);
-  if (c.buffer.size() >= kBufferSize) {
-    if (int err = c.flush()) raiseFileError(err, c.path);
+  if (c.buffer.size() + bytes.size() < kBufferSize) {
+    c.buffer.append(bytes);
+    return;
   }
+  // Large writes go straight to the file rather than through the buffer.
+  int err = c.flush();
+  if (!err) err = platform::writeAll(c.fd, bytes);
+  if (err) raiseFileError(err, c.path);
 }
 
 void ChannelTable::writeLine(int n, std::u16string_view text) {

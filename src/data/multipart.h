@@ -6,6 +6,8 @@
 // and the boundary line; the boundary line followed by "--" closes the body.
 // Header lines are cut into pieces at "; ". A part is a file part when one
 // of its header lines holds filename=" ; the other parts are text parts.
+// The parser works on the body's bytes (each byte one character of the code
+// page): names, values and file data are handed on as bytes.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +21,9 @@ class MultipartHandler {
   virtual ~MultipartHandler() = default;
   // A field of a text part: name="x" gives the field x with the part's data;
   // any other piece a=b gives the field a with the value b.
-  virtual void field(std::u16string name, std::u16string value) = 0;
+  virtual void field(std::string_view name, std::string_view value) = 0;
   // The data of a file part (its browser file name is already stored).
-  virtual void file(std::u16string_view data) = 0;
+  virtual void file(std::string_view data) = 0;
 };
 
 enum class MultipartStatus {
@@ -40,14 +42,14 @@ struct MultipartResult {
 // Parses body, calling handler for every field and file part in order.
 // clientFileName is the browser's file name of the last file part parsed
 // (reduced to its last path component); a file part's marker line clears it.
-MultipartResult parseMultipart(std::u16string_view body, std::u16string& clientFileName, MultipartHandler& handler);
+MultipartResult parseMultipart(std::string_view body, std::string& clientFileName, MultipartHandler& handler);
 
 // Handles one part's header block; true when it is a file part.
-bool handlePartHeaders(std::u16string_view header, std::u16string_view data, std::u16string& clientFileName,
+bool handlePartHeaders(std::string_view header, std::string_view data, std::string& clientFileName,
                        MultipartHandler& handler);
 
 // The last path component of a browser's file name, either separator
 // counting: "C:\a\b.txt" and "../b.txt" both give "b.txt".
-std::u16string lastPathComponent(std::u16string_view name);
+std::string lastPathComponent(std::string_view name);
 
 }  // namespace zezo

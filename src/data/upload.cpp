@@ -37,7 +37,7 @@ constexpr std::u16string_view kNotMultipart =
 struct UploadState {
   std::u16string targetFolder;
   std::u16string targetName;
-  std::u16string clientFileName;  // browser's name of the last file part
+  std::string clientFileName;  // browser's name of the last file part, as bytes
 };
 
 UploadState& uploadState() { return moduleState<UploadState>(); }
@@ -52,18 +52,18 @@ bool containsNoCase(std::u16string_view text, std::u16string_view lowerNeedle) {
   return false;
 }
 
+std::u16string decode(std::string_view bytes) { return platform::CodePage::active().decode(bytes); }
+
 // Writes a file part to TargetFolder/TargetName on the lowest free channel.
-void writeFilePart(const UploadState& state, std::u16string_view data) {
+void writeFilePart(const UploadState& state, std::string_view data) {
   const std::u16string& name = state.targetName;
   if (name.empty() || name == u"." || name == u"..")
     vbs::raise(52, u"The uploaded file has no usable file name");
   ChannelTable& table = channels();
   const int n = table.lowestFree();
   table.open(n, nativePath(state.targetFolder + u"/" + name), ChannelMode::Binary);
-  const auto& codePage = platform::CodePage::active();
   try {
-    constexpr size_t kChunk = 1 << 16;
-    for (size_t at = 0; at < data.size(); at += kChunk) table.write(n, codePage.encode(data.substr(at, kChunk)));
+    table.write(n, data);  // the body's bytes are the file's bytes
   } catch (...) {
     table.close(n);
     throw;
@@ -74,13 +74,13 @@ void writeFilePart(const UploadState& state, std::u16string_view data) {
 class RequestHandler : public MultipartHandler {
  public:
   explicit RequestHandler(UploadState& state) : state_(state) {}
-  void field(std::u16string name, std::u16string value) override {
-    request().AppendField(std::move(name), std::move(value));
+  void field(std::string_view name, std::string_view value) override {
+    request().AppendField(decode(name), decode(value));
   }
-  void file(std::u16string_view data) override {
+  void file(std::string_view data) override {
     // Every file part of one request goes to the same name: the given one,
     // or for "auto" the browser's name of the first file part.
-    if (state_.targetName.empty() || state_.targetName == u"auto") state_.targetName = lastPathComponent(state_.clientFileName);
+    if (state_.targetName.empty() || state_.targetName == u"auto") state_.targetName = decode(state_.clientFileName);
     writeFilePart(state_, data);
   }
 
@@ -113,7 +113,7 @@ std::vector<vbs::MemberDef> uploadMembers() {
   return {
       {"Upload", {{ArgKind::Text}, {ArgKind::Text}},
        [](HostObject&, Args& a) { return uploadMember(a.text(0), a.text(1)); }},
-      {"fUploadFN", {}, [](HostObject&, Args&) { return Value::string(uploadState().clientFileName); }},
+      {"fUploadFN", {}, [](HostObject&, Args&) { return Value::string(decode(uploadState().clientFileName)); }},
   };
 }
 
@@ -130,12 +130,11 @@ void CompleteRequestBody(CgiRequest& req) {
   } catch (const std::bad_alloc&) {
     // A length far beyond the real body: grow as the bytes come.
   }
-  const auto& codePage = platform::CodePage::active();
-  std::string buffer(std::min<size_t>(wanted, 1 << 16), '\0');
+  char buffer[1 << 16];
   while (req.rawBody.size() < wanted) {
-    ssize_t n = platform::readSome(req.stdinFd, buffer.data(), std::min(buffer.size(), wanted - req.rawBody.size()));
+    ssize_t n = platform::readSome(req.stdinFd, buffer, std::min(sizeof buffer, wanted - req.rawBody.size()));
     if (n <= 0) return;
-    req.rawBody += codePage.decode(std::string_view(buffer.data(), static_cast<size_t>(n)));
+    req.rawBody.append(buffer, static_cast<size_t>(n));
   }
 }
 

@@ -122,9 +122,7 @@ void CgiRequest::ReadFormData() {
   if (post) {
     if (contentLength < 0) vbs::raise(vbs::errOverflow);
     // Read until the announced length or the end of input: a body that the
-    // server passes on in several pieces still arrives whole. Each piece is
-    // decoded as it arrives, so a large upload is never held twice.
-    const auto& codePage = platform::CodePage::active();
+    // server passes on in several pieces still arrives whole.
     const size_t wanted = static_cast<size_t>(contentLength);
     try {
       rawBody.reserve(wanted);
@@ -137,9 +135,10 @@ void CgiRequest::ReadFormData() {
       ssize_t n = ::read(stdinFd, buffer, chunk);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
-      rawBody += codePage.decode(std::string_view(buffer, static_cast<size_t>(n)));
+      rawBody.append(buffer, static_cast<size_t>(n));
     }
-    if (containsNoCase(contentType, u"www-form-urlencoded")) ParseFieldPairs(rawBody);
+    if (containsNoCase(contentType, u"www-form-urlencoded"))
+      ParseFieldPairs(platform::CodePage::active().decode(rawBody));
   }
   ParseFieldPairs(queryString);
 }

@@ -59,8 +59,10 @@ class CgiRequest {
   std::u16string remoteHost;
 
   int32_t contentLength = 0;
-  // The request body, one character per byte. The upload parser extends it.
-  std::u16string rawBody;
+  // The request body as it arrived: its bytes are its characters in the
+  // active code page, one each, so a large upload is held once and its file
+  // parts are written without conversion. The upload parser extends it.
+  std::string rawBody;
   // Position 0 is an empty placeholder that look-ups skip.
   std::vector<FormField> fields;
   // Standard input, for the upload parser reading the rest of a long body.

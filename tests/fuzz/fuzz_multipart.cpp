@@ -12,27 +12,26 @@ namespace {
 
 class Checker : public zezo::MultipartHandler {
  public:
-  explicit Checker(std::u16string_view body) : body_(body) {}
-  void field(std::u16string name, std::u16string value) override {
+  explicit Checker(std::string_view body) : body_(body) {}
+  void field(std::string_view name, std::string_view value) override {
     if (name.size() + value.size() > body_.size()) std::abort();
   }
-  void file(std::u16string_view data) override {
+  void file(std::string_view data) override {
     if (data.data() < body_.data() || data.data() + data.size() > body_.data() + body_.size()) std::abort();
   }
 
  private:
-  std::u16string_view body_;
+  std::string_view body_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // One character per byte, as the request body arrives.
-  std::u16string body(data, data + size);
-  std::u16string clientFileName;
+  std::string_view body(reinterpret_cast<const char*>(data), size);
+  std::string clientFileName;
   Checker checker(body);
   zezo::MultipartResult result = zezo::parseMultipart(body, clientFileName, checker);
   if (result.rest > body.size()) std::abort();
-  if (clientFileName.find_first_of(u"/\\") != std::u16string::npos) std::abort();
+  if (clientFileName.find_first_of("/\\") != std::string::npos) std::abort();
   return 0;
 }

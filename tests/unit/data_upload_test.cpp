@@ -9,19 +9,18 @@
 #include "data/multipart.h"
 #include "data_test_util.h"
 #include "interpreter/process.h"
-#include "platform/codepage.h"
 
 namespace {
 
 using namespace data_test;
 
 struct Recorder : zezo::MultipartHandler {
-  std::vector<std::pair<std::u16string, std::u16string>> fields;
-  std::vector<std::u16string> files;
-  std::vector<std::u16string> clientNames;
-  std::u16string* clientName = nullptr;
-  void field(std::u16string name, std::u16string value) override { fields.emplace_back(std::move(name), std::move(value)); }
-  void file(std::u16string_view data) override {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::vector<std::string> files;
+  std::vector<std::string> clientNames;
+  std::string* clientName = nullptr;
+  void field(std::string_view name, std::string_view value) override { fields.emplace_back(name, value); }
+  void file(std::string_view data) override {
     files.emplace_back(data);
     clientNames.push_back(*clientName);
   }
@@ -42,18 +41,16 @@ std::string filePart(std::string_view fileName, std::string_view data) {
 
 std::string closing() { return std::string(kBoundary) + "--\r\n"; }
 
-std::u16string latin(std::string_view bytes) { return platform::CodePage::active().decode(bytes); }
-
 struct Parsed {
   Recorder out;
-  std::u16string clientName;
+  std::string clientName;
   zezo::MultipartResult result;
 };
 
 Parsed parse(const std::string& body) {
   Parsed p;
   p.out.clientName = &p.clientName;
-  p.result = zezo::parseMultipart(latin(body), p.clientName, p.out);
+  p.result = zezo::parseMultipart(body, p.clientName, p.out);
   return p;
 }
 
@@ -63,29 +60,29 @@ TEST(Multipart, TextAndFileParts) {
   Parsed p = parse(body);
   ASSERT_EQ(p.result.status, zezo::MultipartStatus::Done);
   ASSERT_EQ(p.out.fields.size(), 1u);  // no field for the file part
-  EXPECT_EQ(p.out.fields[0].first, u"comment");
-  EXPECT_EQ(p.out.fields[0].second, u"hello");
+  EXPECT_EQ(p.out.fields[0].first, "comment");
+  EXPECT_EQ(p.out.fields[0].second, "hello");
   ASSERT_EQ(p.out.files.size(), 1u);
-  EXPECT_EQ(p.out.files[0], latin(data));
-  EXPECT_EQ(p.clientName, u"a.txt");
+  EXPECT_EQ(p.out.files[0], data);
+  EXPECT_EQ(p.clientName, "a.txt");
   EXPECT_EQ(body.substr(p.result.rest), "--\r\nepilogue");
 }
 
 TEST(Multipart, HeaderPiecesBecomeFields) {
   Parsed p = parse(textPart("name", "Ann", "Content-Type: text/plain; charset=UTF-8") + textPart("empty", "") + closing());
   ASSERT_EQ(p.out.fields.size(), 3u);
-  EXPECT_EQ(p.out.fields[0], std::make_pair(std::u16string(u"name"), std::u16string(u"Ann")));
-  EXPECT_EQ(p.out.fields[1], std::make_pair(std::u16string(u"charset"), std::u16string(u"UTF-8")));
-  EXPECT_EQ(p.out.fields[2], std::make_pair(std::u16string(u"empty"), std::u16string()));
+  EXPECT_EQ(p.out.fields[0], std::make_pair(std::string("name"), std::string("Ann")));
+  EXPECT_EQ(p.out.fields[1], std::make_pair(std::string("charset"), std::string("UTF-8")));
+  EXPECT_EQ(p.out.fields[2], std::make_pair(std::string("empty"), std::string()));
 }
 
 TEST(Multipart, BrowserFileNamesKeepOnlyTheirLastComponent) {
   struct Case {
     const char* sent;
-    const char16_t* kept;
+    const char* kept;
   } cases[] = {
-      {"a.txt", u"a.txt"},         {"../../evil.qjs", u"evil.qjs"}, {"..\\..\\evil.qjs", u"evil.qjs"},
-      {"C:\\Users\\me\\b.png", u"b.png"}, {"/etc/passwd", u"passwd"}, {"a/..", u".."}, {"", u""}, {"dir/", u""},
+      {"a.txt", "a.txt"},         {"../../evil.qjs", "evil.qjs"}, {"..\\..\\evil.qjs", "evil.qjs"},
+      {"C:\\Users\\me\\b.png", "b.png"}, {"/etc/passwd", "passwd"}, {"a/..", ".."}, {"", ""}, {"dir/", ""},
   };
   for (const Case& c : cases) {
     Parsed p = parse(filePart(c.sent, "x") + closing());
@@ -136,7 +133,7 @@ class Upload : public TempFolderTest {
     zezo::CgiRequest& req = zezo::request();
     req.contentLength = static_cast<int32_t>(body.size());
     first = std::min(first, body.size());
-    req.rawBody = latin(body.substr(0, first));
+    req.rawBody = body.substr(0, first);
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     req.stdinFd = fds[0];
@@ -190,6 +187,14 @@ TEST_F(Upload, StoresTheFileAndAddsTheFieldsFromABodyInPieces) {
   EXPECT_EQ(zezo::request().FieldValue(u"upfile"), u"");
 }
 
+TEST_F(Upload, NamesAndValuesPassThroughTheCodePage) {
+  // Windows-1250: 0xE1 a-acute, 0xF5 o-double-acute.
+  post(textPart("n\xF5", "\xE1\xF5") + filePart("\xE1.txt", "\xF5") + closing());
+  EXPECT_EQ(upload(dir, "auto").str(), u"\u00E1.txt");
+  EXPECT_EQ(readFile(path("\xE1.txt")), "\xF5");
+  EXPECT_EQ(zezo::request().FieldValue(u"N\u0150"), u"\u00E1\u0151");
+}
+
 TEST_F(Upload, GivenNameAndTwoFilePartsWithAuto) {
   post(filePart("first.bin", "11111") + filePart("second.bin", "22") + closing());
   EXPECT_EQ(narrow(upload(dir, "").str()), "first.bin");
@@ -228,7 +233,7 @@ TEST_F(Upload, FailuresAndRequestsThatAreNoUpload) {
   post("a=1");
   EXPECT_EQ(narrow(upload(dir, "auto").str()),
             "File not received. Your browser did not send the expected multipart headers.");
-  EXPECT_EQ(zezo::request().rawBody, u"a=1");  // completed, not parsed
+  EXPECT_EQ(zezo::request().rawBody, "a=1");  // completed, not parsed
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 0);
 }
 
