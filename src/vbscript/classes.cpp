@@ -88,11 +88,11 @@ Value ClassInstance::invokeMember(int32_t id, CallKind kind, std::span<Value> ar
     }
     case ClassMember::Method:
       if (kind == CallKind::Let || kind == CallKind::Set) raise(errIllegalAssign);
-      return engine_->callProc(m.method, this, args);
+      return callThenIndex(m.method, args);
     case ClassMember::Property:
       if (kind == CallKind::Get || kind == CallKind::Method) {
         if (!m.get) raise(errNoMember);
-        return engine_->callProc(m.get, this, args);
+        return callThenIndex(m.get, args);
       }
       if (kind == CallKind::Let) {
         if (!m.let) raise(errNoMember);
@@ -102,6 +102,16 @@ Value ClassInstance::invokeMember(int32_t id, CallKind kind, std::span<Value> ar
       return engine_->callProc(m.set, this, args);
   }
   raise(errNoMember);
+}
+
+// o.Items(2) where Items takes no arguments: the result is indexed.
+Value ClassInstance::callThenIndex(Proc* p, std::span<Value> args) {
+  if (p->nParams != 0 || args.empty()) return engine_->callProc(p, this, args);
+  Value result = engine_->callProc(p, this, {});
+  std::vector<Value> idx = derefAll(args);
+  if (result.isArray()) return arrayElement(*result.arr(), idx);
+  if (result.isObject() && !result.isNothing()) return result.obj()->invoke(kDefaultMember, CallKind::Get, args);
+  raise(errWrongArgs);
 }
 
 void ClassInstance::runTerminate() noexcept {

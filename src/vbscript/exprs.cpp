@@ -759,7 +759,7 @@ NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs) {
   return std::make_unique<MeMemberNode>(id, std::move(args), hasArgs);
 }
 NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args) {
-  if (args.size() < def->minArgs || args.size() > def->maxArgs)
+  if (args.size() < def->minArgs || (def->maxArgs != 255 && args.size() > def->maxArgs))
     return makeRaise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" +
                                        std::u16string(def->name) + u"'");
   return std::make_unique<BuiltinNode>(def, std::move(args));

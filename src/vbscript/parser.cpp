@@ -619,10 +619,18 @@ class Parser {
     }
     s->callee = std::move(chain);
     while (true) {
-      s->args.push_back(expr());
+      s->args.push_back(at(Tok::Comma) || atStatementEnd() ? missingArgument() : expr());
       if (!accept(Tok::Comma)) break;
     }
     return s;
+  }
+
+  // An argument left out between commas: the error value DISP_E_PARAMNOTFOUND,
+  // which built-ins and components take as "use the default".
+  ExprPtr missingArgument() {
+    auto l = node<Literal>(cur());
+    l->value = Value::error(static_cast<int32_t>(0x80020004));
+    return l;
   }
 
   // ---- declarations ----
@@ -994,7 +1002,7 @@ class Parser {
         if (!at(Tok::RParen)) {
           DepthGuard guard(*this);
           while (true) {
-            a->args.push_back(expr());
+            a->args.push_back(at(Tok::Comma) || at(Tok::RParen) ? missingArgument() : expr());
             depth = std::max(depth, a->args.back()->depth);
             if (!accept(Tok::Comma)) break;
           }

@@ -105,6 +105,7 @@ class ClassInstance : public Object {
 
  private:
   void runTerminate() noexcept;
+  Value callThenIndex(Proc* p, std::span<Value> args);
   Interp* engine_;
   ClassDef* cls_;
   std::vector<Value> fields_;

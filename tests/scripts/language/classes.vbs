@@ -94,6 +94,15 @@ bg.Put 2, "two"
 Echo bg(2) & " " & bg.Item(2)
 ' expect: two two
 
+Class Lister
+  Public Property Get Items()
+    Items = Array("first", "second")
+  End Property
+End Class
+Set ls = New Lister
+Echo ls.Items(1) & " " & UBound(ls.Items)
+' expect: second 1
+
 Class Holder
   Public Target
   Public Property Set Obj(o)
