@@ -27,9 +27,15 @@ using BuiltinFn = Value (*)(BuiltinContext& ctx, std::span<Value> args);
 struct BuiltinDef {
   std::u16string_view name;  // folded to lower case
   uint8_t minArgs;
-  uint8_t maxArgs;
+  uint8_t maxArgs;           // kUnlimitedArgs: any number (Array)
   BuiltinFn fn;
 };
+
+// maxArgs of a function taking any number of arguments.
+inline constexpr uint8_t kUnlimitedArgs = 255;
+// An argument left out between commas (`InStrRev(s, x, , 1)`) is passed as
+// Value::error(kMissingArgument); the function then uses its default.
+inline constexpr int32_t kMissingArgument = static_cast<int32_t>(0x80020004);
 
 // Case-insensitive; nullptr when name is no built-in function.
 const BuiltinDef* findBuiltin(std::u16string_view name);

@@ -1,0 +1,154 @@
+// Character codes and byte-oriented text: Asc/Chr through the active code
+// page, AscW/ChrW on UTF-16 units, and the B functions, which see a string as
+// its UTF-16 little-endian bytes (two per character).
+#include <algorithm>
+
+#include "platform/codepage.h"
+#include "vbscript/builtins_support.h"
+
+namespace vbs::builtin {
+
+namespace {
+
+// The first character of a text argument; "" -> 5, Null -> 94.
+char16_t firstChar(const Value& arg) {
+  ustring tmp;
+  ustring_view s = textArg(arg, tmp);
+  if (s.empty()) raise(errInvalidCall);
+  return s[0];
+}
+
+// A character code for Chr/ChrB: 0..255 through the active code page.
+Value charFromCode(const Value& arg) {
+  int32_t code = longArg(arg);
+  if (code < 0 || code > 255) raise(errInvalidCall);
+  return Value::string(ustring(1, platform::CodePage::active().toChar(static_cast<uint8_t>(code))));
+}
+
+std::string toBytes(ustring_view s) {
+  std::string bytes(s.size() * 2, '\0');
+  for (size_t i = 0; i < s.size(); ++i) {
+    bytes[2 * i] = static_cast<char>(s[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(s[i] >> 8);
+  }
+  return bytes;
+}
+
+// Packs bytes back into characters; an odd last byte becomes a character of
+// its own (high byte 0), since a string holds whole characters.
+ustring fromBytes(std::string_view bytes) {
+  ustring s((bytes.size() + 1) / 2, u'\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    s[i / 2] = static_cast<char16_t>(s[i / 2] | (i % 2 ? b << 8 : b));
+  }
+  return s;
+}
+
+// Bytes [from, from + n) of a string, clipped to its end.
+Value byteSlice(const Value& text, size_t from, size_t n) {
+  ustring tmp;
+  ustring_view s = textArg(text, tmp);
+  const size_t total = s.size() * 2;
+  if (from >= total) return Value::string(ustring());
+  n = std::min(n, total - from);
+  if (from % 2 == 0 && n % 2 == 0) return Value::string(s.substr(from / 2, n / 2));
+  return Value::string(fromBytes(std::string_view(toBytes(s)).substr(from, n)));
+}
+
+}  // namespace
+
+// Asc: the code-page byte of the first character; a character the code page
+// lacks gives 63 ('?'), as converting it to bytes would.
+Value Asc(BuiltinContext&, Args args) {
+  int byte = platform::CodePage::active().toByte(firstChar(args[0]));
+  return Value::integer(static_cast<int16_t>(byte < 0 ? '?' : byte));
+}
+
+// AscB: the byte ChrB made the character from; for a character outside the
+// code page its first (low) byte.
+Value AscB(BuiltinContext&, Args args) {
+  char16_t c = firstChar(args[0]);
+  int byte = platform::CodePage::active().toByte(c);
+  return Value::integer(static_cast<int16_t>(byte < 0 ? (c & 0xFF) : byte));
+}
+
+Value AscW(BuiltinContext&, Args args) {
+  return Value::integer(static_cast<int16_t>(firstChar(args[0])));
+}
+
+Value Chr(BuiltinContext&, Args args) { return charFromCode(args[0]); }
+Value ChrB(BuiltinContext&, Args args) { return charFromCode(args[0]); }
+
+Value ChrW(BuiltinContext&, Args args) {
+  int32_t code = longArg(args[0]);
+  if (code < -32768 || code > 65535) raise(errInvalidCall);
+  return Value::string(ustring(1, static_cast<char16_t>(code & 0xFFFF)));
+}
+
+Value LenB(BuiltinContext&, Args args) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  if (v.isNull()) return Value::null();
+  ustring tmp;
+  return Value::long_(static_cast<int32_t>(textArg(v, tmp).size() * 2));
+}
+
+Value LeftB(BuiltinContext&, Args args) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  const size_t n = static_cast<size_t>(countArg(args[1]));
+  if (v.isNull()) return Value::null();
+  return byteSlice(v, 0, n);
+}
+
+Value RightB(BuiltinContext&, Args args) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  const size_t n = static_cast<size_t>(countArg(args[1]));
+  if (v.isNull()) return Value::null();
+  ustring tmp;
+  const size_t total = textArg(v, tmp).size() * 2;
+  return n >= total ? byteSlice(v, 0, total) : byteSlice(v, total - n, n);
+}
+
+Value MidB(BuiltinContext&, Args args) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  const size_t start = static_cast<size_t>(positionArg(args[1]));
+  const size_t n = given(args, 2) ? static_cast<size_t>(countArg(args[2])) : SIZE_MAX;
+  if (v.isNull()) return Value::null();
+  return byteSlice(v, start - 1, n);
+}
+
+// InStrB([start, ]s1, s2[, compare]): a byte position; text compare ignores
+// the case of ASCII letters.
+Value InStrB(BuiltinContext&, Args args) {
+  size_t first = 0;
+  size_t start = 1;
+  if (args.size() >= 3) {
+    first = 1;
+    if (given(args, 0)) start = static_cast<size_t>(positionArg(args[0]));
+  }
+  const bool textCompare = textCompareArg(args, first + 2);
+  Value h1, h2;
+  const Value& a = plain(args[first], h1);
+  const Value& b = plain(args[first + 1], h2);
+  if (a.isNull() || b.isNull()) return Value::null();
+  ustring t1, t2;
+  std::string hay = toBytes(textArg(a, t1)), needle = toBytes(textArg(b, t2));
+  if (hay.empty() || start > hay.size()) return Value::long_(0);
+  if (needle.empty()) return Value::long_(static_cast<int32_t>(start));
+  if (textCompare) {
+    auto fold = [](std::string& s) {
+      for (auto& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    };
+    fold(hay);
+    fold(needle);
+  }
+  size_t at = hay.find(needle, start - 1);
+  return Value::long_(at == std::string::npos ? 0 : static_cast<int32_t>(at + 1));
+}
+
+}  // namespace vbs::builtin

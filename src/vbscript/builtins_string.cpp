@@ -1,0 +1,342 @@
+// String functions: Len, Left, Right, Mid, InStr, InStrRev, LCase, UCase, the
+// trims, Space, String, StrComp, StrReverse, Replace, Escape, Unescape, and the
+// text search the other families share.
+#include <algorithm>
+#include <new>
+
+#include "platform/codepage.h"
+#include "vbscript/builtins_support.h"
+#include "vbscript/text.h"
+
+namespace vbs::builtin {
+
+namespace {
+
+// Longest text a built-in builds (characters); beyond it: out of memory.
+constexpr size_t kMaxTextLength = size_t{1} << 30;
+
+void checkLength(size_t n) {
+  if (n > kMaxTextLength) raise(errOutOfMemory);
+}
+
+}  // namespace
+
+size_t findText(ustring_view hay, ustring_view needle, size_t from, bool textCompare) {
+  if (!textCompare) return hay.find(needle, from);
+  if (needle.size() > hay.size()) return ustring_view::npos;
+  const size_t last = hay.size() - needle.size();
+  for (size_t i = from; i <= last; ++i) {
+    size_t k = 0;
+    while (k < needle.size() && lowerChar(hay[i + k]) == lowerChar(needle[k])) ++k;
+    if (k == needle.size()) return i;
+  }
+  return ustring_view::npos;
+}
+
+// Last match of needle lying wholly inside hay[0, end); npos when none.
+static size_t findTextBackward(ustring_view hay, ustring_view needle, size_t end,
+                               bool textCompare) {
+  if (needle.size() > end) return ustring_view::npos;
+  for (size_t i = end - needle.size() + 1; i-- > 0;) {
+    size_t k = 0;
+    if (textCompare)
+      while (k < needle.size() && lowerChar(hay[i + k]) == lowerChar(needle[k])) ++k;
+    else
+      while (k < needle.size() && hay[i + k] == needle[k]) ++k;
+    if (k == needle.size()) return i;
+  }
+  return ustring_view::npos;
+}
+
+Value makeString(ustring&& text) {
+  try {
+    return Value::string(std::move(text));
+  } catch (const std::bad_alloc&) {
+    raise(errOutOfMemory);
+  }
+}
+
+bool textCompareArg(Args a, size_t i) {
+  if (!given(a, i)) return false;
+  int32_t mode = longArg(a[i]);
+  if (mode != 0 && mode != 1) raise(errInvalidCall);
+  return mode == 1;
+}
+
+// ---- length and pieces ----
+
+Value Len(BuiltinContext&, Args args) {
+  const Value& a = args[0];
+  if (a.isString()) return Value::long_(static_cast<int32_t>(a.str().size()));
+  Value holder;
+  const Value& v = plain(a, holder);
+  if (v.isNull()) return Value::null();
+  if (v.isString()) return Value::long_(static_cast<int32_t>(v.str().size()));
+  return Value::long_(static_cast<int32_t>(toString(v).size()));
+}
+
+// Left and Right: the count is checked before a Null text gives Null.
+static Value leftOrRight(Args args, bool fromLeft) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  const size_t n = static_cast<size_t>(countArg(args[1]));
+  if (v.isNull()) return Value::null();
+  ustring tmp;
+  ustring_view s = textArg(v, tmp);
+  if (n >= s.size()) return v.isString() ? v : Value::string(s);
+  return Value::string(fromLeft ? s.substr(0, n) : s.substr(s.size() - n));
+}
+
+Value Left(BuiltinContext&, Args args) { return leftOrRight(args, true); }
+Value Right(BuiltinContext&, Args args) { return leftOrRight(args, false); }
+
+Value Mid(BuiltinContext&, Args args) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  const size_t start = static_cast<size_t>(positionArg(args[1]));
+  const bool hasLength = given(args, 2);
+  const size_t length = hasLength ? static_cast<size_t>(countArg(args[2])) : 0;
+  if (v.isNull()) return Value::null();
+  ustring tmp;
+  ustring_view s = textArg(v, tmp);
+  if (start > s.size()) return Value::string(ustring());
+  const size_t rest = s.size() - (start - 1);
+  const size_t n = hasLength ? std::min(length, rest) : rest;
+  if (n == s.size() && v.isString()) return v;
+  return Value::string(s.substr(start - 1, n));
+}
+
+// ---- search ----
+
+Value InStr(BuiltinContext&, Args args) {
+  size_t first = 0;  // index of the first text argument
+  size_t start = 1;
+  if (args.size() >= 3) {
+    first = 1;
+    if (given(args, 0)) start = static_cast<size_t>(positionArg(args[0]));
+  }
+  const bool textCompare = textCompareArg(args, first + 2);
+  Value h1, h2;
+  const Value& a = plain(args[first], h1);
+  const Value& b = plain(args[first + 1], h2);
+  if (a.isNull() || b.isNull()) return Value::null();
+  ustring t1, t2;
+  ustring_view hay = textArg(a, t1), needle = textArg(b, t2);
+  if (hay.empty() || start > hay.size()) return Value::long_(0);
+  if (needle.empty()) return Value::long_(static_cast<int32_t>(start));
+  size_t at = findText(hay, needle, start - 1, textCompare);
+  return Value::long_(at == ustring_view::npos ? 0 : static_cast<int32_t>(at + 1));
+}
+
+Value InStrRev(BuiltinContext&, Args args) {
+  ustring t1, t2;
+  ustring_view hay = textArg(args[0], t1), needle = textArg(args[1], t2);
+  int32_t start = given(args, 2) ? longArg(args[2]) : -1;
+  if (start == 0 || start < -1) raise(errInvalidCall);
+  const bool textCompare = textCompareArg(args, 3);
+  const size_t len = hay.size();
+  if (start == -1) start = static_cast<int32_t>(len);
+  if (len == 0 || static_cast<size_t>(start) > len) return Value::long_(0);
+  if (needle.empty()) return Value::long_(start);
+  size_t at = findTextBackward(hay, needle, static_cast<size_t>(start), textCompare);
+  return Value::long_(at == ustring_view::npos ? 0 : static_cast<int32_t>(at + 1));
+}
+
+// ---- case and trimming ----
+
+static Value mapCase(Args args, char16_t (*map)(char16_t)) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  if (v.isNull()) return Value::null();
+  ustring tmp;
+  ustring_view s = textArg(v, tmp);
+  size_t i = 0;
+  while (i < s.size() && map(s[i]) == s[i]) ++i;
+  if (i == s.size()) return v.isString() ? v : Value::string(s);  // already in that case
+  ustring r(s);
+  for (; i < r.size(); ++i) r[i] = map(r[i]);
+  return Value::string(std::move(r));
+}
+
+Value LCase(BuiltinContext&, Args args) { return mapCase(args, lowerChar); }
+Value UCase(BuiltinContext&, Args args) { return mapCase(args, upperChar); }
+
+// Only U+0020 is trimmed, never tabs or line breaks.
+static Value trim(Args args, bool leading, bool trailing) {
+  Value holder;
+  const Value& v = plain(args[0], holder);
+  if (v.isNull()) return Value::null();
+  ustring tmp;
+  ustring_view s = textArg(v, tmp);
+  size_t b = 0, e = s.size();
+  if (leading)
+    while (b < e && s[b] == u' ') ++b;
+  if (trailing)
+    while (e > b && s[e - 1] == u' ') --e;
+  if (b == 0 && e == s.size() && v.isString()) return v;
+  return Value::string(s.substr(b, e - b));
+}
+
+Value LTrim(BuiltinContext&, Args args) { return trim(args, true, false); }
+Value RTrim(BuiltinContext&, Args args) { return trim(args, false, true); }
+Value Trim(BuiltinContext&, Args args) { return trim(args, true, true); }
+
+// ---- building text ----
+
+Value Space(BuiltinContext&, Args args) {
+  const size_t n = static_cast<size_t>(countArg(args[0]));
+  checkLength(n);
+  return makeString(ustring(n, u' '));
+}
+
+// String(n, ch): ch is a character code (through the code page, modulo 256)
+// or a text whose first character is repeated.
+Value String(BuiltinContext&, Args args) {
+  const size_t n = static_cast<size_t>(countArg(args[0]));
+  Value holder;
+  const Value& c = plain(args[1], holder);
+  if (c.isNull()) return Value::null();
+  char16_t ch;
+  if (c.isString()) {
+    if (c.str().empty()) raise(errInvalidCall);
+    ch = c.str()[0];
+  } else {
+    int32_t code = longArg(c);
+    if (code < 0) raise(errInvalidCall);
+    ch = platform::CodePage::active().toChar(static_cast<uint8_t>(code & 0xFF));
+  }
+  checkLength(n);
+  return makeString(ustring(n, ch));
+}
+
+Value StrComp(BuiltinContext&, Args args) {
+  const bool textCompare = textCompareArg(args, 2);
+  Value h1, h2;
+  const Value& a = plain(args[0], h1);
+  const Value& b = plain(args[1], h2);
+  if (a.isNull() || b.isNull()) return Value::null();
+  ustring t1, t2;
+  ustring_view x = textArg(a, t1), y = textArg(b, t2);
+  const size_t n = std::min(x.size(), y.size());
+  for (size_t i = 0; i < n; ++i) {
+    char16_t p = textCompare ? lowerChar(x[i]) : x[i];
+    char16_t q = textCompare ? lowerChar(y[i]) : y[i];
+    if (p != q) return Value::integer(p < q ? -1 : 1);
+  }
+  if (x.size() == y.size()) return Value::integer(0);
+  return Value::integer(x.size() < y.size() ? -1 : 1);
+}
+
+Value StrReverse(BuiltinContext&, Args args) {
+  ustring tmp;
+  ustring_view s = textArg(args[0], tmp);
+  return Value::string(ustring(s.rbegin(), s.rend()));
+}
+
+// Replace(expr, find, repl[, start[, count[, compare]]]): the result begins
+// at start; count -1 replaces every occurrence.
+Value Replace(BuiltinContext&, Args args) {
+  ustring t0, t1, t2;
+  ustring_view expr = textArg(args[0], t0);
+  ustring_view find = textArg(args[1], t1);
+  ustring_view repl = textArg(args[2], t2);
+  const size_t start = given(args, 3) ? static_cast<size_t>(positionArg(args[3])) : 1;
+  int32_t count = given(args, 4) ? longArg(args[4]) : -1;
+  if (count < -1) raise(errInvalidCall);
+  const bool textCompare = textCompareArg(args, 5);
+  if (start > expr.size()) return Value::string(ustring());
+  ustring_view rest = expr.substr(start - 1);
+  size_t at = find.empty() || count == 0 ? ustring_view::npos : findText(rest, find, 0, textCompare);
+  if (at == ustring_view::npos) {
+    if (start == 1 && args[0].isString()) return args[0];
+    return Value::string(rest);
+  }
+  ustring out;
+  out.reserve(rest.size() + (repl.size() > find.size() ? repl.size() - find.size() : 0));
+  size_t from = 0;
+  while (at != ustring_view::npos) {
+    out.append(rest.substr(from, at - from));
+    out.append(repl);
+    checkLength(out.size());
+    from = at + find.size();
+    if (count > 0 && --count == 0) break;
+    at = findText(rest, find, from, textCompare);
+  }
+  out.append(rest.substr(from));
+  return makeString(std::move(out));
+}
+
+// ---- URL-style escapes ----
+
+static bool keptByEscape(char16_t c) {
+  if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+    return true;
+  switch (c) {
+    case u'@': case u'*': case u'_': case u'+': case u'-': case u'.': case u'/': return true;
+    default: return false;
+  }
+}
+
+Value Escape(BuiltinContext&, Args args) {
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  ustring tmp;
+  ustring_view s = textArg(args[0], tmp);
+  ustring out;
+  out.reserve(s.size());
+  for (char16_t c : s) {
+    if (keptByEscape(c)) {
+      out.push_back(c);
+    } else if (c < 0x100) {
+      out += {u'%', kHex[c >> 4], kHex[c & 15]};
+    } else {
+      out += {u'%', u'u', kHex[c >> 12], kHex[(c >> 8) & 15], kHex[(c >> 4) & 15], kHex[c & 15]};
+    }
+  }
+  return makeString(std::move(out));
+}
+
+static int hexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+// Reads count hex digits at s[i]; -1 when they are not all there.
+static int hexAt(ustring_view s, size_t i, size_t count) {
+  if (i + count > s.size()) return -1;
+  int v = 0;
+  for (size_t k = 0; k < count; ++k) {
+    int d = hexDigit(s[i + k]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+// %XX and %uXXXX become the characters they name; a malformed escape stays.
+Value Unescape(BuiltinContext&, Args args) {
+  ustring tmp;
+  ustring_view s = textArg(args[0], tmp);
+  ustring out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == u'%') {
+      int v;
+      if (i + 1 < s.size() && (s[i + 1] == u'u' || s[i + 1] == u'U') && (v = hexAt(s, i + 2, 4)) >= 0) {
+        out.push_back(static_cast<char16_t>(v));
+        i += 5;
+        continue;
+      }
+      if ((v = hexAt(s, i + 1, 2)) >= 0) {
+        out.push_back(static_cast<char16_t>(v));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(s[i]);
+  }
+  return makeString(std::move(out));
+}
+
+}  // namespace vbs::builtin
