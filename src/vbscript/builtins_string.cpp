@@ -2,6 +2,7 @@
 // trims, Space, String, StrComp, StrReverse, Replace, Escape, Unescape, and the
 // text search the other families share.
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "platform/codepage.h"
@@ -19,11 +20,60 @@ void checkLength(size_t n) {
   if (n > kMaxTextLength) raise(errOutOfMemory);
 }
 
+// Word-at-a-time helpers: four UTF-16 units in a 64-bit word.
+constexpr uint64_t kLanes = 0x0001000100010001ULL;
+constexpr uint64_t kNonAscii = kLanes * 0xFF80;
+
+uint64_t load4(const char16_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// 0x80 in each lane whose (ASCII) unit lies in [lo, lo + 25].
+uint64_t letterMask(uint64_t w, char16_t lo) {
+  const uint64_t atLeast = w + kLanes * (0x80 - lo);
+  const uint64_t beyond = w + kLanes * (0x7F - (lo + 25));
+  return atLeast & ~beyond & (kLanes * 0x80);
+}
+
 }  // namespace
 
+// Binary search: candidates for the first character are found four units at
+// a time (a zero-lane test on the word XOR the repeated character), then
+// checked in full.
+static size_t findBinary(ustring_view hay, ustring_view needle, size_t from) {
+  const size_t last = hay.size() - needle.size();  // last possible start
+  const char16_t* h = hay.data();
+  const char16_t first = needle[0];
+  const char16_t* rest = needle.data() + 1;
+  const size_t restSize = needle.size() - 1;
+  auto matchesAt = [&](size_t i) {
+    if (h[i] != first) return false;
+    for (size_t k = 0; k < restSize; ++k)
+      if (h[i + 1 + k] != rest[k]) return false;
+    return true;
+  };
+  const uint64_t pattern = kLanes * first;
+  size_t i = from;
+  for (; i + 4 <= last + 1; i += 4) {
+    const uint64_t x = load4(h + i) ^ pattern;
+    uint64_t zero = (x - kLanes) & ~x & (kLanes * 0x8000);
+    while (zero) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctzll(zero)) / 16;
+      if (matchesAt(at)) return at;
+      zero &= zero - 1;
+    }
+  }
+  for (; i <= last; ++i)
+    if (matchesAt(i)) return i;
+  return ustring_view::npos;
+}
+
 size_t findText(ustring_view hay, ustring_view needle, size_t from, bool textCompare) {
-  if (!textCompare) return hay.find(needle, from);
-  if (needle.size() > hay.size()) return ustring_view::npos;
+  if (needle.size() > hay.size() || from > hay.size() - needle.size()) return ustring_view::npos;
+  if (needle.empty()) return from;
+  if (!textCompare) return findBinary(hay, needle, from);
   const size_t last = hay.size() - needle.size();
   for (size_t i = from; i <= last; ++i) {
     size_t k = 0;
@@ -144,22 +194,56 @@ Value InStrRev(BuiltinContext&, Args args) {
 
 // ---- case and trimming ----
 
-static Value mapCase(Args args, char16_t (*map)(char16_t)) {
+
+// ---- case mapping ----
+// ASCII text, the common case, is mapped four units at a time (each lane
+// below 0x80, so lane sums never carry over); the argument itself is returned
+// when nothing changes.
+template <bool toUpper>
+static Value mapCase(Args args) {
   Value holder;
   const Value& v = plain(args[0], holder);
   if (v.isNull()) return Value::null();
   ustring tmp;
   ustring_view s = textArg(v, tmp);
+  const char16_t* in = s.data();
+  const size_t n = s.size();
+  constexpr char16_t first = toUpper ? u'a' : u'A';
+  auto mapAscii = [](char16_t c) {
+    const bool letter = static_cast<char16_t>(c - first) < 26;
+    return static_cast<char16_t>(toUpper ? c - (letter ? 32 : 0) : c + (letter ? 32 : 0));
+  };
+  uint64_t high = 0, changes = 0;
   size_t i = 0;
-  while (i < s.size() && map(s[i]) == s[i]) ++i;
-  if (i == s.size()) return v.isString() ? v : Value::string(s);  // already in that case
-  ustring r(s);
-  for (; i < r.size(); ++i) r[i] = map(r[i]);
+  for (; i + 4 <= n; i += 4) {
+    const uint64_t w = load4(in + i);
+    high |= w & kNonAscii;
+    changes |= letterMask(w, first);
+  }
+  for (; i < n; ++i) {
+    high |= in[i] & 0xFF80u;
+    changes |= static_cast<char16_t>(in[i] - first) < 26;
+  }
+  if (!high && !changes) return v.isString() ? v : Value::string(s);
+  ustring r(n, u'\0');
+  char16_t* out = r.data();
+  if (!high) {
+    for (i = 0; i + 4 <= n; i += 4) {
+      const uint64_t w = load4(in + i);
+      const uint64_t shift = letterMask(w, first) >> 2;  // 0x20 per letter lane
+      const uint64_t mapped = toUpper ? w - shift : w + shift;
+      std::memcpy(out + i, &mapped, sizeof mapped);
+    }
+    for (; i < n; ++i) out[i] = mapAscii(in[i]);
+  } else {
+    for (i = 0; i < n; ++i) out[i] = toUpper ? upperChar(in[i]) : lowerChar(in[i]);
+    if (r == s && v.isString()) return v;
+  }
   return Value::string(std::move(r));
 }
 
-Value LCase(BuiltinContext&, Args args) { return mapCase(args, lowerChar); }
-Value UCase(BuiltinContext&, Args args) { return mapCase(args, upperChar); }
+Value LCase(BuiltinContext&, Args args) { return mapCase<false>(args); }
+Value UCase(BuiltinContext&, Args args) { return mapCase<true>(args); }
 
 // Only U+0020 is trimmed, never tabs or line breaks.
 static Value trim(Args args, bool leading, bool trailing) {
