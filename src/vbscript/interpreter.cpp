@@ -111,7 +111,9 @@ void Interp::enterCall() {
 }
 
 void Interp::checkDeadline() {
-  tickBudget = 4096;
+  // About a thousand back-edges or calls between looks at the clock (a few
+  // nanoseconds each), so that slow loop bodies do not overshoot by much.
+  tickBudget = 1024;
   if (!deadlineActive) return;
   if (std::chrono::steady_clock::now() < deadline) return;
   deadlineActive = false;
@@ -264,7 +266,7 @@ bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
   if (outer) {
     deadlineActive = timeLimitMs > 0;
     if (deadlineActive) deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
-    tickBudget = 4096;
+    tickBudget = 1024;
     errorSiteSet = false;
     depth = 0;
   }
