@@ -249,7 +249,7 @@ class Dictionary final : public Object {
     std::vector<Value> keys;
     keys.reserve(live_);
     for (const Entry& e : entries_)
-      if (e.live) keys.push_back(e.key);
+      if (e.live()) keys.push_back(e.key);
     return std::make_unique<KeySnapshot>(std::move(keys));
   }
 
@@ -260,12 +260,15 @@ class Dictionary final : public Object {
   // hashes at a load of at most one, chains this long do not happen.
   static constexpr size_t kLongChain = 24;
 
+  // The next field of an entry that Remove took out.
+  static constexpr uint32_t kRemoved = UINT32_MAX - 1;
+
   struct Entry {
     Value key;
     Value item;
     uint32_t hash;
-    uint32_t next;  // next entry of the same bucket, kAbsent at the end
-    bool live;
+    uint32_t next;  // next entry of the same bucket, kAbsent at the end, or kRemoved
+    bool live() const { return next != kRemoved; }
   };
 
   // Result of a look-up: the entry position (kAbsent when missing) and the
@@ -298,7 +301,7 @@ class Dictionary final : public Object {
   // Adds a key known to be absent.
   void insert(const Value& key, uint32_t hash, Value item) {
     if (entries_.size() >= buckets_.size()) rebuild(std::max<size_t>(16, live_ * 2));
-    entries_.push_back(Entry{key.deref(), std::move(item), hash, kAbsent, true});
+    entries_.push_back(Entry{key.deref(), std::move(item), hash, kAbsent});
     ++live_;
     link(static_cast<uint32_t>(entries_.size() - 1));
   }
@@ -320,7 +323,7 @@ class Dictionary final : public Object {
   void rebuild(size_t minBuckets) {
     size_t out = 0;
     for (size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].live) {
+      if (entries_[i].live()) {
         if (out != i) entries_[out] = std::move(entries_[i]);
         ++out;
       }
@@ -360,7 +363,7 @@ class Dictionary final : public Object {
     std::vector<Value> out;
     out.reserve(live_);
     for (const Entry& e : entries_)
-      if (e.live) out.push_back(keys ? e.key : e.item);
+      if (e.live()) out.push_back(keys ? e.key : e.item);
     return makeArray(std::move(out));
   }
 
@@ -369,7 +372,7 @@ class Dictionary final : public Object {
     if (at == kAbsent) raise(errElementNotFound);
     unlink(at);
     Entry& e = entries_[at];
-    e.live = false;
+    e.next = kRemoved;
     --live_;
     // Release the values after the bookkeeping: a released object may run
     // script code (Class_Terminate) that uses this dictionary.
