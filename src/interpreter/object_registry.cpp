@@ -29,6 +29,8 @@ bool sameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 MemberList pageObjectCoreMembers();  // page_object.cpp
+MemberList nestedPageMembers();      // nested_pages.cpp
+MemberList sessionMembers();         // session.cpp
 
 bool contributeMembers(std::string_view objectName, MemberListBuilder build) {
   contributions().push_back(Contribution{std::string(objectName), build});
@@ -51,6 +53,8 @@ const vbs::MemberTable& memberTable(size_t index) {
     const auto& objects = registeredObjects();
     std::vector<MemberList> members(objects.size());
     members[0] = pageObjectCoreMembers();
+    for (vbs::MemberDef& m : nestedPageMembers()) members[0].push_back(std::move(m));
+    members[12] = sessionMembers();
     for (const Contribution& c : contributions()) {
       size_t i = 0;
       while (i < objects.size() && !sameName(objects[i].name, c.objectName)) ++i;
