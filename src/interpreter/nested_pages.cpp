@@ -25,6 +25,11 @@ constexpr std::u16string_view kIncludeTags[] = {u"<qjscript>", u"</qjscript>", u
 
 constexpr int32_t kFileNotFound = 53;
 
+// Code that includes itself would otherwise recurse until the native stack
+// runs out: each level is a whole engine run.
+constexpr int kMaxNesting = 100;
+int nesting = 0;
+
 // Set while a forwarded page is walked; the forward engine is then running.
 bool forwarding = false;
 
@@ -108,7 +113,11 @@ std::u16string ResolveNestedPath(std::u16string_view path) {
 }
 
 void ExecuteNested(vbs::Engine& engine, std::u16string_view code) {
-  if (engine.executeStatement(code)) return;
+  if (nesting >= kMaxNesting) vbs::raise(vbs::errOutOfStack);
+  ++nesting;
+  bool ok = engine.executeStatement(code);
+  --nesting;
+  if (ok) return;
   const vbs::ErrorInfo& error = engine.lastError();
   vbs::raise(error.number, error.description);
 }
