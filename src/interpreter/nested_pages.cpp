@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 
 #include "interpreter/object_registry.h"
 #include "interpreter/page_processor.h"
@@ -29,6 +30,8 @@ constexpr int32_t kFileNotFound = 53;
 // runs out: each level is a whole engine run.
 constexpr int kMaxNesting = 100;
 int nesting = 0;
+// Set while the failure of a nested run, already reported, travels outwards.
+bool propagating = false;
 
 // Set while a forwarded page is walked; the forward engine is then running.
 bool forwarding = false;
@@ -114,10 +117,31 @@ std::u16string ResolveNestedPath(std::u16string_view path) {
 
 void ExecuteNested(vbs::Engine& engine, std::u16string_view code) {
   if (nesting >= kMaxNesting) vbs::raise(vbs::errOutOfStack);
+  // An error in nested code is reported where it happens (the engine's error
+  // event), then fails the calling statement. When that statement is nested
+  // code as well, its failure is not reported again: only the innermost run
+  // and the page's own region report.
+  propagating = false;
+  struct Restore {
+    vbs::Engine& engine;
+    std::function<void(vbs::Engine&)> onError;
+    ~Restore() {
+      engine.onError = std::move(onError);
+      --nesting;
+    }
+  } restore{engine, engine.onError};
   ++nesting;
-  bool ok = engine.executeStatement(code);
-  --nesting;
-  if (ok) return;
+  if (restore.onError) {
+    engine.onError = [report = restore.onError](vbs::Engine& e) {
+      if (propagating) {
+        propagating = false;
+        return;
+      }
+      report(e);
+    };
+  }
+  if (engine.executeStatement(code)) return;
+  propagating = true;
   const vbs::ErrorInfo& error = engine.lastError();
   vbs::raise(error.number, error.description);
 }
