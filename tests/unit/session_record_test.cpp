@@ -28,7 +28,7 @@ TEST(SessionRecord, RunningTheRecordAssignsTheValue) {
       u"qj?>",
       u"<qjscript>x</qjscript>",
       u"<% Echo 1 %>",
-      u"<</<q<??>>",
+      u"<</<q<?" "?>>",
       u"'not a comment",
       u"tab\tand \u00e1rv\u00edzt\u0171r\u0151",
   };
