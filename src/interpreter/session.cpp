@@ -99,13 +99,12 @@ Fd openOwnFolder(int dir, const std::string& name, bool create) {
   return fd;
 }
 
-// The session folder of the current session name: <temp>/qj-system/session,
-// then the name when one is set.
-Fd openSessionFolder(bool create) {
+// The folder of a session name: <temp>/qj-system/session, then the name
+// when it is not empty.
+Fd openSessionFolder(const std::u16string& sessionName, bool create) {
   Fd dir(::open(temporaryFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return dir;
-  std::string parts[] = {"qj-system", "session",
-                         platform::CodePage::active().encode(process().sessionName)};
+  std::string parts[] = {"qj-system", "session", platform::CodePage::active().encode(sessionName)};
   for (const std::string& part : parts) {
     if (part.empty()) continue;
     dir = openOwnFolder(dir.get(), part, create);
@@ -133,7 +132,7 @@ struct DataFile {
 
 bool openDataFolder(DataFile& file, bool create) {
   std::vector<std::string> parts = SessionFileParts(platform::CodePage::active().encode(sessionId()));
-  file.folder = openSessionFolder(false);
+  file.folder = openSessionFolder(process().sessionName, false);
   for (size_t i = 0; file.folder && i + 1 < parts.size(); ++i)
     file.folder = openOwnFolder(file.folder.get(), parts[i], create);
   file.name = parts.back();
@@ -157,8 +156,7 @@ std::u16string sessionName(std::u16string_view given) {
   for (char16_t c : given)
     if (c != u'/' && c != u'\\' && c != u':' && c != u';') name.push_back(c);
   if (name.empty()) return process().sessionName;
-  Fd folder = openSessionFolder(true);  // the parents; failures are the later Add's concern
-  if (folder) openOwnFolder(folder.get(), platform::CodePage::active().encode(name), true);
+  openSessionFolder(name, true);  // failures are the later Add's concern
   process().sessionName = name;
   return name;
 }

@@ -213,6 +213,14 @@ Session.Add "x", "1"
 Echo Err.Number
 ?>""")
             check(fresh.request("add.qjs") == "76\r\n0\r\n", "Add before any Name on this machine fails with 76")
+            fresh.page("rename.qjs", """<?qj
+Session.Name "first"
+Session.Name "second"
+Session.Add "z", "3"
+?>""")
+            fresh.request("rename.qjs")
+            check(os.listdir(fresh.session_folder("first")) == [] and len(os.listdir(fresh.session_folder("second"))) == 1,
+                  "a second Name makes its folder beside the first and Add writes there")
             fresh.page("noname.qjs", """<?qj
 Session.Add "y", "2"
 Session.GetData
