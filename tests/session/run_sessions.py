@@ -327,7 +327,7 @@ End If
 def test_concurrent_appends():
     site = Site()
     try:
-        writers, records = 20, 40
+        writers, records = 20, 300  # enough overlap that a record written in two pieces shows
         site.page("add.qjs", """<?qj
 Session.Name "c"
 w = Request("w")
