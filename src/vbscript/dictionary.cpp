@@ -285,10 +285,13 @@ class Dictionary final : public Object {
   Found find(const KeyView& key) {
     const uint32_t h = hashKey(key, textMode_, hashKind_);
     if (live_ == 0) return {kAbsent, h};
+    const bool text = key.kind == KeyKind::Text;
     size_t length = 0;
     for (uint32_t at = buckets_[h & mask_]; at != kAbsent; at = entries_[at].next) {
       const Entry& e = entries_[at];
-      if (e.hash == h && keysEqual(viewKey(e.key), key, textMode_)) return {at, h};
+      if (e.hash == h && (text ? e.key.isString() && textEqual(e.key.str(), key.text, textMode_)
+                               : keysEqual(viewKey(e.key), key, textMode_)))
+        return {at, h};
       if (++length == kLongChain && hashKind_ == HashKind::Quick) {
         hashKind_ = HashKind::Scattering;
         rebuild(buckets_.size());
