@@ -80,6 +80,20 @@ class Compiler {
     unit_.top = block(prog.top);
   }
 
+  // Undoes the declarations of a text that failed to compile, so that no
+  // global keeps a procedure or class of the discarded unit.
+  void rollback() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      GlobalEntry* e = it->entry;
+      e->proc = it->proc;
+      e->cls = it->cls;
+      e->declared = it->declared;
+      e->isConst = it->isConst;
+      e->value = std::move(it->value);
+    }
+    saved_.clear();
+  }
+
   NodePtr expressionIn(ast::Expr& e) {
     Frame* live = in_.frame;
     Scope top;
@@ -98,6 +112,21 @@ class Compiler {
 
  private:
   // ---- declarations ----
+  struct SavedEntry {
+    GlobalEntry* entry;
+    Proc* proc;
+    ClassDef* cls;
+    bool declared;
+    bool isConst;
+    Value value;
+  };
+  GlobalEntry* touch(GlobalEntry* e) {
+    for (auto& s : saved_)
+      if (s.entry == e) return e;
+    saved_.push_back(SavedEntry{e, e->proc, e->cls, e->declared, e->isConst, e->value});
+    return e;
+  }
+
   void claimName(const std::u16string& folded, uint32_t line, uint32_t column) {
     if (!unitNames_.insert(folded).second) syntaxError(1041, line, column);
   }
@@ -109,7 +138,7 @@ class Compiler {
       def->name = c->name;
       ClassDef* cls = def.get();
       unit_.classes.push_back(std::move(def));
-      GlobalEntry* e = in_.global(c->folded, true, c->name);
+      GlobalEntry* e = touch(in_.global(c->folded, true, c->name));
       e->cls = cls;
       e->proc = nullptr;
       e->declared = true;
@@ -140,7 +169,7 @@ class Compiler {
       unitNames_.insert(d->folded);
       procNames.insert(d->folded);
       Proc* p = newProc(*d, nullptr);
-      GlobalEntry* e = in_.global(d->folded, true, d->name);
+      GlobalEntry* e = touch(in_.global(d->folded, true, d->name));
       e->proc = p;
       e->cls = nullptr;
       e->declared = true;
@@ -230,7 +259,7 @@ class Compiler {
               if (!cell) cell = std::make_unique<Value>();
               if (v.isArray && !v.bounds.empty()) *cell = makeFixedArray(v.bounds);
             } else {
-              GlobalEntry* e = in_.global(v.folded, true, v.name);
+              GlobalEntry* e = touch(in_.global(v.folded, true, v.name));
               if (e->proc || e->cls) syntaxError(1041, v.line, v.column);
               e->declared = true;
               if (v.isArray && !v.bounds.empty()) unit_.fixedArrays.emplace_back(e, v.bounds);
@@ -244,7 +273,7 @@ class Compiler {
             if (local) {
               scope_->consts[k.folded] = k.value;
             } else {
-              GlobalEntry* e = in_.global(k.folded, true, k.name);
+              GlobalEntry* e = touch(in_.global(k.folded, true, k.name));
               if (e->proc || e->cls) syntaxError(1041, s->line, s->column);
               e->value = k.value;
               e->declared = true;
@@ -830,6 +859,7 @@ class Compiler {
   CompiledUnit& unit_;
   bool explicit_;
   Scope* scope_ = nullptr;
+  std::vector<SavedEntry> saved_;
   std::unordered_set<std::u16string> unitNames_;
   std::unordered_set<std::u16string> unitGlobals_;
   std::vector<std::pair<ast::ProcDecl*, Proc*>> procs_;
@@ -845,7 +875,12 @@ std::unique_ptr<CompiledUnit> compileProgram(Interp& in, ast::Program& prog,
   source->optionExplicit = prog.optionExplicit;
   unit->source = std::move(source);
   Compiler c(in, *unit, prog.optionExplicit);
-  c.compile(prog, inCurrentScope);
+  try {
+    c.compile(prog, inCurrentScope);
+  } catch (const SyntaxError&) {
+    c.rollback();
+    throw;
+  }
   return unit;
 }
 

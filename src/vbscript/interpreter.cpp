@@ -276,20 +276,12 @@ bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
     ~DepthRestore() { --d; }
   } restore{runDepth};
 
-  auto source = std::make_unique<SourceUnit>(text);
   std::unique_ptr<CompiledUnit> unit;
   try {
     ast::Program prog = parseProgram(text);
-    const SourceUnit& src = *source;
-    try {
-      unit = compileProgram(*this, prog, std::move(source), false);
-    } catch (const SyntaxError& e) {
-      recordSyntaxError(e, src);
-      if (engine->onError) engine->onError(*engine);
-      return false;
-    }
+    unit = compileProgram(*this, prog, std::make_unique<SourceUnit>(text), false);
   } catch (const SyntaxError& e) {
-    recordSyntaxError(e, *source);
+    recordSyntaxError(e, SourceUnit(text));
     if (engine->onError) engine->onError(*engine);
     return false;
   }

@@ -74,6 +74,15 @@ TEST_F(EngineFixture, SyntaxErrorStopsTheTextBeforeItRuns) {
   EXPECT_EQ(errors, 2);
 }
 
+TEST_F(EngineFixture, TextThatFailsToCompileDefinesNothing) {
+  EXPECT_TRUE(run("Sub A()\nEcho \"first\"\nEnd Sub"));
+  EXPECT_FALSE(run("Sub A()\nEcho \"second\"\nEnd Sub\nClass B\nEnd Class\nDim B"));
+  EXPECT_EQ(engine.lastError().number, 1041);
+  EXPECT_EQ(engine.lastError().line, 6);
+  EXPECT_TRUE(run("A\nEcho TypeName(B)"));
+  EXPECT_EQ(out, "first\nEmpty\n");
+}
+
 TEST_F(EngineFixture, ErrorInsideProcedureReportsTheInnermostLine) {
   EXPECT_FALSE(run("Sub A()\n  B\nEnd Sub\nSub B()\n  Err.Raise 5\nEnd Sub\nA\n"));
   EXPECT_EQ(engine.lastError().number, 5);
