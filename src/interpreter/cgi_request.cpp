@@ -1,5 +1,6 @@
 #include "interpreter/cgi_request.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,16 @@ bool containsNoCase(std::u16string_view text, std::u16string_view needleLower) {
     if (k == needleLower.size()) return true;
   }
   return false;
+}
+
+// A large upload body is filled once from start to end: huge pages spare
+// the process a page fault for every 4 KiB of it.
+void adviseHugePages(char* data, size_t size) {
+  constexpr size_t kHuge = 2 << 20;
+  if (size < 2 * kHuge) return;
+  auto begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -126,6 +137,7 @@ void CgiRequest::ReadFormData() {
     const size_t wanted = static_cast<size_t>(contentLength);
     try {
       rawBody.reserve(wanted);
+      adviseHugePages(rawBody.data(), rawBody.capacity());
     } catch (const std::bad_alloc&) {
       // A length far beyond the real body: grow as the bytes come.
     }
