@@ -20,7 +20,7 @@
 #include "interpreter/nested_pages.h"
 #include "interpreter/object_registry.h"
 #include "interpreter/process.h"
-#include "pagetools/base64.h"
+#include "interpreter/base64_codec.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "vbscript/convert.h"

@@ -6,7 +6,7 @@
 #include "interpreter/object_registry.h"
 #include "pagetools/members.h"
 #include "interpreter/output.h"
-#include "pagetools/base64.h"
+#include "interpreter/base64_codec.h"
 #include "pagetools/text_utils.h"
 #include "platform/codepage.h"
 #include "vbscript/text.h"

@@ -2,7 +2,7 @@
 // RFC 4648 byte encoder.
 #include <gtest/gtest.h>
 
-#include "pagetools/base64.h"
+#include "interpreter/base64_codec.h"
 #include "platform/codepage.h"
 #include "vbscript/text.h"
 

@@ -1,4 +1,5 @@
 // Base64 coders shared by the Base64 object, App.Enc and the session id.
+// They live below the page tools because the session store needs them too.
 //
 // The text coders treat each character as its byte in the active code page.
 // The text encoder pads its input with spaces to a multiple of three and never
