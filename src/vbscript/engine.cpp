@@ -37,14 +37,14 @@ void Engine::addObject(std::u16string_view name, Object* object, bool globalMemb
   impl_->named.push_back(NamedObject{folded, Value::object(object), globalMembers});
 }
 
-bool Engine::addCode(std::u16string_view text) { return impl_->runHost(text, false); }
+bool Engine::addCode(std::u16string_view text) { return impl_->runHost(text); }
 
 bool Engine::executeStatement(std::u16string_view text) {
   bool blank = true;
   for (char16_t c : text)
     if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') blank = false;
   if (blank) return true;
-  return impl_->runHost(text, true);
+  return impl_->runHost(text);
 }
 
 Value Engine::evaluate(std::u16string_view expression) {

@@ -16,7 +16,6 @@ namespace vbs {
 
 namespace {
 constexpr size_t kStackValues = size_t(1) << 18;  // procedure locals, all frames
-constexpr uint32_t kMaxCallDepth = 4000;
 }
 
 SourceUnit::SourceUnit(std::u16string_view t) : text(t) {
@@ -51,6 +50,7 @@ Interp::Interp(Engine* owner) : engine(owner) {
   stack = mem == MAP_FAILED ? nullptr : static_cast<Value*>(mem);
   stackTop = stack;
   stackEnd = stack ? stack + kStackValues : nullptr;
+  stackFloor = nativeStackFloor();
   errObject = newErrObject(*this);
   errObject->addRef();
   frame = &topFrame;
@@ -100,15 +100,6 @@ void Interp::reset() {
   topFrame = Frame();
 }
 
-void Interp::checkNativeStack() {
-  if (nativeStackLow()) raise(errOutOfStack);
-}
-
-void Interp::enterCall() {
-  if (depth >= kMaxCallDepth) raise(errOutOfStack);
-  checkNativeStack();
-  tick();
-}
 
 void Interp::checkDeadline() {
   // About a thousand back-edges or calls between looks at the clock (a few
@@ -153,7 +144,7 @@ struct CallScope {
   }
 };
 
-Value runFrame(Interp& in, Proc* p, ClassInstance* me, Value* base, Frame*& framePtr) {
+[[gnu::always_inline]] inline Value runFrame(Interp& in, Proc* p, ClassInstance* me, Value* base, Frame*& framePtr) {
   for (auto& [slot, bounds] : p->fixedArrays) {
     if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
     else base[slot] = makeFixedArray(bounds);
@@ -261,9 +252,10 @@ bool keepsDefinitions(const CompiledUnit& u) { return !u.procs.empty() || !u.cla
 
 }  // namespace
 
-bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
+bool Interp::runHost(std::u16string_view text) {
   bool outer = runDepth == 0;
   if (outer) {
+    stackFloor = nativeStackFloor();
     deadlineActive = timeLimitMs > 0;
     if (deadlineActive) deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
     tickBudget = 1024;
@@ -328,7 +320,6 @@ bool Interp::runHost(std::u16string_view text, bool isExecuteStatement) {
         break;
       }
   }
-  (void)isExecuteStatement;
   return ok;
 }
 

@@ -177,6 +177,7 @@ struct Interp {
   Value* stackTop = nullptr;
   Value* stackEnd = nullptr;
   uint32_t depth = 0;
+  uintptr_t stackFloor = 0;  // native stack guard of the running thread
   int runDepth = 0;  // nested host runs (addCode inside a member, ...)
   bool resetPending = false;  // reset() asked for while code was running
 
@@ -204,8 +205,13 @@ struct Interp {
   // ---- services used by nodes ----
   Value callProc(Proc* p, ClassInstance* me, std::span<Value> args);
   Value callProcNodes(Proc* p, ClassInstance* me, const std::vector<NodePtr>& args);
-  void enterCall();  // depth and native stack guard
-  void checkNativeStack();
+  void enterCall() {  // depth and native stack guard
+    if (depth >= kMaxCallDepth ||
+        reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < stackFloor)
+      raise(errOutOfStack);
+    tick();
+  }
+  static constexpr uint32_t kMaxCallDepth = 4000;
   void setErrFrom(const ScriptError& e);
   [[noreturn]] void rethrowAtSite();
 
@@ -215,7 +221,7 @@ struct Interp {
   Value evalDynamic(std::u16string_view text);
 
   void reset();
-  bool runHost(std::u16string_view text, bool isExecuteStatement);
+  bool runHost(std::u16string_view text);
   void recordError(const ScriptError& e, const Stmt* site);
   void recordSyntaxError(const struct SyntaxError& e, const SourceUnit& unit);
 };

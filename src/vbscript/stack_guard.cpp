@@ -20,9 +20,13 @@ uintptr_t computeFloor() {
 
 }  // namespace
 
-bool nativeStackLow() {
+uintptr_t nativeStackFloor() {
   thread_local uintptr_t floor = computeFloor();
-  return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < floor;
+  return floor;
+}
+
+bool nativeStackLow() {
+  return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < nativeStackFloor();
 }
 
 }  // namespace vbs

@@ -9,5 +9,7 @@ namespace vbs {
 
 // True when less than the reserve (a quarter of the stack, at most 1 MB) is left.
 bool nativeStackLow();
+// The lowest address the current thread's stack may reach before that reserve.
+uintptr_t nativeStackFloor();
 
 }  // namespace vbs
