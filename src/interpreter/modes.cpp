@@ -53,7 +53,11 @@ void RunScriptFile(const std::string& path) {
     std::fprintf(stderr, "zezo: cannot read %s\n", path.c_str());
     std::exit(2);
   }
-  request().CaptureEnvironment();
+  try {
+    request().CaptureEnvironment();
+  } catch (...) {
+    // A CONTENT_LENGTH that does not fit matters to no script file.
+  }
   ScriptHost& host = scriptHost();
   host.errorStyle = ScriptHost::ErrorStyle::Plain;
   host.scriptName = path;
