@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "interpreter/text_case.h"
 
@@ -48,28 +49,75 @@ const std::vector<RegisteredObjectInfo>& registeredObjects() {
   return objects;
 }
 
-const vbs::MemberTable& memberTable(size_t index) {
-  static std::vector<std::unique_ptr<vbs::MemberTable>> tables = [] {
-    const auto& objects = registeredObjects();
-    std::vector<MemberList> members(objects.size());
-    members[0] = pageObjectCoreMembers();
-    for (vbs::MemberDef& m : nestedPageMembers()) members[0].push_back(std::move(m));
-    members[12] = sessionMembers();
-    for (const Contribution& c : contributions()) {
-      size_t i = 0;
-      while (i < objects.size() && !sameName(objects[i].name, c.objectName)) ++i;
-      if (i == objects.size()) {
-        std::fprintf(stderr, "zezo: members contributed to unknown object '%s'\n", c.objectName.c_str());
-        std::abort();
-      }
-      for (vbs::MemberDef& m : c.build()) members[i].push_back(std::move(m));
+namespace {
+
+constexpr size_t kObjectCount = 13;
+
+// Each table is built in place the first time it is needed, so a page pays
+// only for the objects it uses; the address is fixed from the start, so an
+// instance can be created before its table exists.
+struct TableSlot {
+  alignas(vbs::MemberTable) unsigned char storage[sizeof(vbs::MemberTable)];
+  bool built = false;
+  vbs::MemberTable& table() { return *reinterpret_cast<vbs::MemberTable*>(storage); }
+};
+
+TableSlot& tableSlot(size_t index) {
+  static TableSlot slots[kObjectCount];
+  return slots[index];
+}
+
+MemberList collectMembers(size_t index) {
+  const auto& objects = registeredObjects();
+  MemberList members;
+  if (index == 0) {
+    members = pageObjectCoreMembers();
+    for (vbs::MemberDef& m : nestedPageMembers()) members.push_back(std::move(m));
+  }
+  if (index == 12) members = sessionMembers();
+  for (const Contribution& c : contributions()) {
+    size_t i = 0;
+    while (i < objects.size() && !sameName(objects[i].name, c.objectName)) ++i;
+    if (i == objects.size()) {
+      std::fprintf(stderr, "zezo: members contributed to unknown object '%s'\n", c.objectName.c_str());
+      std::abort();
     }
-    std::vector<std::unique_ptr<vbs::MemberTable>> built;
-    for (size_t i = 0; i < objects.size(); ++i)
-      built.push_back(std::make_unique<vbs::MemberTable>(objects[i].className, std::move(members[i])));
-    return built;
-  }();
-  return *tables.at(index);
+    if (i != index) continue;
+    for (vbs::MemberDef& m : c.build()) members.push_back(std::move(m));
+  }
+  return members;
+}
+
+}  // namespace
+
+const vbs::MemberTable& memberTable(size_t index) {
+  TableSlot& slot = tableSlot(index);
+  if (!slot.built) {
+    new (slot.storage) vbs::MemberTable(registeredObjects().at(index).className, collectMembers(index));
+    slot.built = true;
+  }
+  return slot.table();
+}
+
+ScriptObject::ScriptObject(size_t index) : HostObject(tableSlot(index).table()), index_(static_cast<int>(index)) {}
+
+void ScriptObject::ensureTable() const {
+  if (index_ >= 0) memberTable(static_cast<size_t>(index_));
+}
+
+std::u16string ScriptObject::typeName() const {
+  ensureTable();
+  return HostObject::typeName();
+}
+
+int32_t ScriptObject::memberId(std::u16string_view name) {
+  ensureTable();
+  return HostObject::memberId(name);
+}
+
+vbs::Value ScriptObject::invoke(int32_t id, vbs::CallKind kind, std::span<vbs::Value> args) {
+  ensureTable();
+  return HostObject::invoke(id, kind, args);
 }
 
 ScriptObject::~ScriptObject() {

@@ -52,7 +52,14 @@ const std::vector<RegisteredObjectInfo>& registeredObjects();
 class ScriptObject : public vbs::HostObject {
  public:
   explicit ScriptObject(const vbs::MemberTable& table) : HostObject(table) {}
+  // An instance of registeredObjects()[index] whose member table is built
+  // when a script first reaches a member (PrepareEngine uses this).
+  explicit ScriptObject(size_t index);
   ~ScriptObject() override;
+
+  std::u16string typeName() const override;
+  int32_t memberId(std::u16string_view name) override;
+  vbs::Value invoke(int32_t id, vbs::CallKind kind, std::span<vbs::Value> args) override;
 
   template <class T>
   T& local() {
@@ -70,11 +77,14 @@ class ScriptObject : public vbs::HostObject {
     void* data;
     void (*destroy)(void*);
   };
+  void ensureTable() const;
+
   std::vector<Local> locals_;
+  int index_ = -1;  // registered object whose table may still need building
 };
 
 // The member table of a registered object (built on first use from every
-// contribution). index is the position in registeredObjects().
+// contribution to it). index is the position in registeredObjects().
 const vbs::MemberTable& memberTable(size_t index);
 
 }  // namespace zezo

@@ -71,7 +71,7 @@ void ScriptHost::PrepareEngine(vbs::Engine& engine) {
   engine.reset();
   const auto& objects = registeredObjects();
   for (size_t i = 0; i < objects.size(); ++i) {
-    auto* object = new ScriptObject(memberTable(i));
+    auto* object = new ScriptObject(i);
     engine.addObject(vbs::widen(objects[i].name), object, objects[i].globalMembers);
   }
 }
