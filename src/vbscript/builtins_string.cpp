@@ -20,53 +20,64 @@ void checkLength(size_t n) {
   if (n > kMaxTextLength) raise(errOutOfMemory);
 }
 
-// Word-at-a-time helpers: four UTF-16 units in a 64-bit word.
-constexpr uint64_t kLanes = 0x0001000100010001ULL;
-constexpr uint64_t kNonAscii = kLanes * 0xFF80;
+// Eight UTF-16 units at a time in a 16-byte vector (SSE2 on x86-64, NEON
+// on ARM); comparisons give lanes of all ones or all zeros.
+using Units8 = uint16_t __attribute__((vector_size(16)));
 
-uint64_t load4(const char16_t* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
+Units8 load8(const char16_t* p) {
+  Units8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
 
-// 0x80 in each lane whose (ASCII) unit lies in [lo, lo + 25].
-uint64_t letterMask(uint64_t w, char16_t lo) {
-  const uint64_t atLeast = w + kLanes * (0x80 - lo);
-  const uint64_t beyond = w + kLanes * (0x7F - (lo + 25));
-  return atLeast & ~beyond & (kLanes * 0x80);
+void store8(char16_t* p, Units8 v) { std::memcpy(p, &v, sizeof v); }
+
+Units8 inRange(Units8 v, char16_t lo, char16_t hi) {
+  return reinterpret_cast<Units8>(v >= lo) & reinterpret_cast<Units8>(v <= hi);
 }
+
+bool anyLane(Units8 m) {
+  uint64_t w[2];
+  std::memcpy(w, &m, sizeof w);
+  return (w[0] | w[1]) != 0;
+}
+
 
 }  // namespace
 
-// Binary search: candidates for the first character are found four units at
-// a time (a zero-lane test on the word XOR the repeated character), then
+// Binary search: candidate positions where the first two characters match
+// (the first one for a one-character needle) are found eight at a time, then
 // checked in full.
 static size_t findBinary(ustring_view hay, ustring_view needle, size_t from) {
   const size_t last = hay.size() - needle.size();  // last possible start
   const char16_t* h = hay.data();
-  const char16_t first = needle[0];
-  const char16_t* rest = needle.data() + 1;
-  const size_t restSize = needle.size() - 1;
-  auto matchesAt = [&](size_t i) {
-    if (h[i] != first) return false;
-    for (size_t k = 0; k < restSize; ++k)
-      if (h[i + 1 + k] != rest[k]) return false;
-    return true;
-  };
-  const uint64_t pattern = kLanes * first;
+  const char16_t* n = needle.data();
+  const size_t size = needle.size();
+  const char16_t second = size > 1 ? n[1] : 0;
   size_t i = from;
-  for (; i + 4 <= last + 1; i += 4) {
-    const uint64_t x = load4(h + i) ^ pattern;
-    uint64_t zero = (x - kLanes) & ~x & (kLanes * 0x8000);
-    while (zero) {
-      const size_t at = i + static_cast<size_t>(__builtin_ctzll(zero)) / 16;
-      if (matchesAt(at)) return at;
-      zero &= zero - 1;
+  // h[i + 8] is read for the second character only when size > 1, and then
+  // i + 8 <= last + 1 < hay.size().
+  for (; i + 8 <= last + 1; i += 8) {
+    Units8 m = reinterpret_cast<Units8>(load8(h + i) == n[0]);
+    if (size > 1) m &= reinterpret_cast<Units8>(load8(h + i + 1) == second);
+    uint64_t lanes[2];
+    std::memcpy(lanes, &m, sizeof lanes);
+    for (int half = 0; half < 2; ++half) {
+      for (uint64_t bits = lanes[half]; bits;) {
+        const int lane = __builtin_ctzll(bits) / 16;
+        const size_t at = i + static_cast<size_t>(half * 4 + lane);
+        size_t k = 2;
+        while (k < size && h[at + k] == n[k]) ++k;
+        if (k >= size) return at;
+        bits &= ~(uint64_t{0xFFFF} << (lane * 16));
+      }
     }
   }
-  for (; i <= last; ++i)
-    if (matchesAt(i)) return i;
+  for (; i <= last; ++i) {
+    size_t k = 0;
+    while (k < size && h[i + k] == n[k]) ++k;
+    if (k == size) return i;
+  }
   return ustring_view::npos;
 }
 
@@ -192,13 +203,9 @@ Value InStrRev(BuiltinContext&, Args args) {
   return Value::long_(at == ustring_view::npos ? 0 : static_cast<int32_t>(at + 1));
 }
 
-// ---- case and trimming ----
-
-
 // ---- case mapping ----
-// ASCII text, the common case, is mapped four units at a time (each lane
-// below 0x80, so lane sums never carry over); the argument itself is returned
-// when nothing changes.
+// ASCII text, the common case, is mapped eight units at a time; the argument
+// itself is returned when nothing changes.
 template <bool toUpper>
 static Value mapCase(Args args) {
   Value holder;
@@ -209,30 +216,31 @@ static Value mapCase(Args args) {
   const char16_t* in = s.data();
   const size_t n = s.size();
   constexpr char16_t first = toUpper ? u'a' : u'A';
+  constexpr char16_t last = first + 25;
   auto mapAscii = [](char16_t c) {
-    const bool letter = static_cast<char16_t>(c - first) < 26;
+    const bool letter = c >= first && c <= last;
     return static_cast<char16_t>(toUpper ? c - (letter ? 32 : 0) : c + (letter ? 32 : 0));
   };
-  uint64_t high = 0, changes = 0;
+  Units8 high{}, changes{};
   size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const uint64_t w = load4(in + i);
-    high |= w & kNonAscii;
-    changes |= letterMask(w, first);
+  for (; i + 8 <= n; i += 8) {
+    const Units8 v = load8(in + i);
+    high |= v & 0xFF80;
+    changes |= inRange(v, first, last);
   }
+  bool nonAscii = anyLane(high), anyChange = anyLane(changes);
   for (; i < n; ++i) {
-    high |= in[i] & 0xFF80u;
-    changes |= static_cast<char16_t>(in[i] - first) < 26;
+    nonAscii |= in[i] >= 0x80;
+    anyChange |= in[i] >= first && in[i] <= last;
   }
-  if (!high && !changes) return v.isString() ? v : Value::string(s);
+  if (!nonAscii && !anyChange) return v.isString() ? v : Value::string(s);
   ustring r(n, u'\0');
   char16_t* out = r.data();
-  if (!high) {
-    for (i = 0; i + 4 <= n; i += 4) {
-      const uint64_t w = load4(in + i);
-      const uint64_t shift = letterMask(w, first) >> 2;  // 0x20 per letter lane
-      const uint64_t mapped = toUpper ? w - shift : w + shift;
-      std::memcpy(out + i, &mapped, sizeof mapped);
+  if (!nonAscii) {
+    for (i = 0; i + 8 <= n; i += 8) {
+      const Units8 w = load8(in + i);
+      const Units8 shift = inRange(w, first, last) & 32;
+      store8(out + i, toUpper ? w - shift : w + shift);
     }
     for (; i < n; ++i) out[i] = mapAscii(in[i]);
   } else {
@@ -244,6 +252,8 @@ static Value mapCase(Args args) {
 
 Value LCase(BuiltinContext&, Args args) { return mapCase<false>(args); }
 Value UCase(BuiltinContext&, Args args) { return mapCase<true>(args); }
+
+// ---- trimming ----
 
 // Only U+0020 is trimmed, never tabs or line breaks.
 static Value trim(Args args, bool leading, bool trailing) {

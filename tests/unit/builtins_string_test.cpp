@@ -2,6 +2,8 @@
 // Null / bad-argument rules.
 #include "builtins_test_util.h"
 
+#include "vbscript/builtins_support.h"
+
 using namespace builtins_test;
 
 TEST(BuiltinsString, LengthAndPieces) {
@@ -117,4 +119,42 @@ TEST(BuiltinsString, EscapeAndUnescape) {
       {"Unescape", {S("%zz%2%u12")}, "String:%zz%2%u12"},  // malformed escapes stay
       {"Escape", {N()}, "error 94"},
   });
+}
+
+// The vectorised search and case mapping against plain loops, on texts long
+// enough for the eight-unit steps, with matches at every offset and lane.
+TEST(BuiltinsString, SearchAgreesWithPlainSearch) {
+  uint32_t state = 12345;
+  auto next = [&] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string hay, needle;
+    const size_t hayLength = next() % 40, needleLength = 1 + next() % 4;
+    for (size_t i = 0; i < hayLength; ++i) hay.push_back(next() % 3 ? u'a' : u'b');
+    for (size_t i = 0; i < needleLength; ++i) needle.push_back(next() % 3 ? u'a' : u'b');
+    const size_t from = hayLength ? next() % (hayLength + 1) : 0;
+    ASSERT_EQ(vbs::builtin::findText(hay, needle, from, false), hay.find(needle, from))
+        << vbs::toUtf8(hay) << " / " << vbs::toUtf8(needle) << " from " << from;
+  }
+}
+
+TEST(BuiltinsString, CaseMappingOfLongTexts) {
+  std::u16string ascii, expectedUpper;
+  for (int i = 0; i < 37; ++i) {
+    char16_t c = static_cast<char16_t>(u' ' + (i * 7) % 95);
+    ascii.push_back(c);
+    expectedUpper.push_back(c >= u'a' && c <= u'z' ? c - 32 : c);
+  }
+  for (size_t length : {7u, 8u, 9u, 16u, 37u}) {
+    std::u16string in = ascii.substr(0, length);
+    EXPECT_EQ(call("UCase", {S16(in)}), "String:" + vbs::toUtf8(expectedUpper.substr(0, length)));
+    // A non-ASCII character anywhere switches to the full mapping.
+    for (size_t at = 0; at < length; at += 5) {
+      std::u16string mixed = in, upper = expectedUpper.substr(0, length);
+      mixed[at] = u'ő';
+      upper[at] = u'Ő';
+      EXPECT_EQ(call("UCase", {S16(mixed)}), "String:" + vbs::toUtf8(upper)) << length << " " << at;
+    }
+  }
+  EXPECT_EQ(call("LCase", {S("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG 123456 @[`{")}),
+            "String:the quick brown fox jumps over the lazy dog 123456 @[`{");
 }
