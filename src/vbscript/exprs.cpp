@@ -593,7 +593,7 @@ struct BinaryNode : Node {
 #define VBS_BINARY_NODE(NAME, ...)                                    \
   struct NAME final : BinaryNode {                                    \
     using BinaryNode::BinaryNode;                                     \
-    inline Value compute(Interp& in) {                                \
+    [[gnu::always_inline]] inline Value compute(Interp& in) {        \
       Value ta, tb;                                                   \
       const Value& a = fetch(in, left.get(), ta);                     \
       const Value& b = fetch(in, right.get(), tb);                    \
@@ -640,14 +640,46 @@ VBS_BINARY_NODE(IntDivNode, {
   }
   return opIntDiv(a, b);
 })
-VBS_BINARY_NODE(ModNode, {
-  VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y)) {
-    int32_t d = smallInt(b), n = smallInt(a);
-    if (d != 0 && d != -1) return fromInt32(n % d, x == vtInteger && y == vtInteger);
+// x Mod 7: a constant divisor of 2 or more takes a multiply in place of a
+// division (remainder by a precomputed reciprocal; same result and sign as %).
+struct ModNode final : BinaryNode {
+  int32_t constDivisor = 0;  // 0: none
+  bool constIsInteger = false;
+  uint64_t reciprocal = 0;
+  ModNode(NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)) {
+    if (right->shape != NodeShape::Const) return;
+    const Value& d = *right->direct;
+    if (!isSmallInt(d.type()) || smallInt(d) < 2) return;
+    constDivisor = smallInt(d);
+    constIsInteger = d.type() == vtInteger;
+    uint64_t u = static_cast<uint64_t>(constDivisor);
+    reciprocal = UINT64_MAX / u + 1 + ((u & (u - 1)) == 0 ? 1 : 0);
   }
-  return opMod(a, b);
-})
+  static int32_t remainderBy(int32_t n, uint64_t reciprocal, int32_t d) {
+    uint64_t low = reciprocal * static_cast<uint64_t>(static_cast<int64_t>(n));
+    auto high = static_cast<int32_t>(
+        static_cast<uint64_t>((static_cast<unsigned __int128>(low) * static_cast<uint64_t>(d)) >> 64));
+    return high - ((d - 1) & (n >> 31));
+  }
+  [[gnu::always_inline]] inline Value compute(Interp& in) {
+    Value ta, tb;
+    const Value& a = fetch(in, left.get(), ta);
+    if (constDivisor && isSmallInt(a.type()))
+      return fromInt32(remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
+    const Value& b = fetch(in, right.get(), tb);
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y)) {
+      int32_t d = smallInt(b), n = smallInt(a);
+      if (d != 0 && d != -1) return fromInt32(n % d, x == vtInteger && y == vtInteger);
+    }
+    return opMod(a, b);
+  }
+  Value eval(Interp& in) override { return compute(in); }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = compute(in);
+    return tmp;
+  }
+};
 VBS_BINARY_NODE(PowNode, { return opPow(a, b); })
 VBS_BINARY_NODE(ConcatNode, { return opConcat(a, b); })
 VBS_BINARY_NODE(AndNode, {
@@ -698,7 +730,7 @@ struct CompareNode final : BinaryNode {
     Value r = opCompare(op, a, b, left->literal, right->literal);
     return r.type() == vtBoolean && r.asBoolean();
   }
-  inline Value compute(Interp& in) {
+  [[gnu::always_inline]] inline Value compute(Interp& in) {
     Value ta, tb;
     const Value& a = fetch(in, left.get(), ta);
     const Value& b = fetch(in, right.get(), tb);

@@ -85,3 +85,18 @@ Echo 5 - 7 & " " & -(-3) & " " & 2 * -3
 ' expect: -2 3 -6
 Echo 1 = 1 = True
 ' expect: True
+' Mod by a constant divisor: same value, sign and type as by a variable one.
+Echo -7 Mod 7 & " " & -8 Mod 7 & " " & 2147483647 Mod 7 & " " & -2147483647 Mod 8 & " " & 1000000 Mod 1024
+' expect: 0 -1 1 -7 576
+mMin = -2147483647 - 1
+Echo mMin Mod 7 & " " & mMin Mod 16 & " " & TypeName(mMin) & " " & TypeName(5 Mod 3) & " " & TypeName(100000 Mod 3) & " " & TypeName(5 Mod 100000) & " " & 7.5 Mod 2
+' expect: -2 0 Long Integer Long Long 0
+mD3 = 3 : mD7 = 7 : mD16 = 16 : mBad = 0
+For mI = -40000 To 40000 Step 37
+  If mI Mod 3 <> mI Mod mD3 Or mI Mod 7 <> mI Mod mD7 Or mI Mod 16 <> mI Mod mD16 Then mBad = mBad + 1
+Next
+For mI = -300 To 300
+  If mI Mod 7 <> mI Mod mD7 Or TypeName(mI Mod 7) <> TypeName(mI Mod mD7) Then mBad = mBad + 1
+Next
+Echo mBad
+' expect: 0
