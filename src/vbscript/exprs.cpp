@@ -310,7 +310,7 @@ struct GlobalCallNode final : Node {
     raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
   }
   const Value& read(Interp& in, Value& tmp) override {
-    tmp = GlobalCallNode::eval(in);
+    tmp = entry->proc ? in.callProcNodes(entry->proc, nullptr, args) : GlobalCallNode::eval(in);
     return tmp;
   }
   Value eval(Interp& in) override {

@@ -143,8 +143,7 @@ struct CallStmtNode final : Stmt {
   }
 };
 
-bool evalCondition(Interp& in, Node& cond) {
-  if (!in.frame->resumeNext) return cond.test(in);
+[[gnu::noinline]] bool evalConditionGuarded(Interp& in, Node& cond) {
   // Under On Error Resume Next a failing condition continues into the Then part.
   try {
     return cond.test(in);
@@ -153,6 +152,11 @@ bool evalCondition(Interp& in, Node& cond) {
     in.errorSiteSet = false;
     return true;
   }
+}
+
+inline bool evalCondition(Interp& in, Node& cond) {
+  if (!in.frame->resumeNext) return cond.test(in);
+  return evalConditionGuarded(in, cond);
 }
 
 struct IfStmt final : Stmt {
