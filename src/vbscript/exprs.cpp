@@ -144,6 +144,26 @@ Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& ar
 inline bool isSimpleVector(const Value& v, size_t nargs) {
   return nargs == 1 && v.isArray() && v.arr()->count.size() == 1;
 }
+// The element at a whole-number index held in a variable or constant, found
+// without running code (so the array cannot be replaced meanwhile); nullptr
+// when the index needs conversion or lies outside the bounds (the caller's
+// general path then converts or raises).
+inline const Value* plainVectorSlot(Interp& in, const ArrayBody& b, Node* index) {
+  const Value* iv;
+  switch (index->shape) {
+    case NodeShape::Const:
+    case NodeShape::Direct: iv = index->direct; break;
+    case NodeShape::Local: iv = &in.frame->locals[index->slot].deref(); break;
+    default: return nullptr;
+  }
+  int32_t i;
+  if (iv->type() == vtInteger) i = iv->asInteger();
+  else if (iv->type() == vtLong) i = iv->asLong();
+  else return nullptr;
+  int64_t rel = static_cast<int64_t>(i) - b.lower[0];
+  if (rel < 0 || rel >= b.count[0]) return nullptr;
+  return &b.items[static_cast<size_t>(rel)];
+}
 inline Value& vectorSlot(Interp& in, ArrayBody& b, Node* index) {
   Value itmp;
   const Value& iv = fetch(in, index, itmp);
@@ -266,6 +286,7 @@ struct IndexNode final : Node {
     Value tmp;
     const Value& v = fetch(in, variable.get(), tmp);
     if (isSimpleVector(v, args.size())) {
+      if (const Value* e = plainVectorSlot(in, *v.arr(), args[0].get())) return *e;
       Value keep = v;  // the index may run code that replaces the array
       return vectorSlot(in, *keep.arr(), args[0].get());
     }
@@ -317,6 +338,7 @@ struct GlobalCallNode final : Node {
     if (entry->proc) return in.callProcNodes(entry->proc, nullptr, args);
     if (!entry->declared) undefined();
     if (isSimpleVector(entry->value, args.size())) {
+      if (const Value* e = plainVectorSlot(in, *entry->value.arr(), args[0].get())) return *e;
       Value keep = entry->value;  // the index may run code that replaces the array
       return vectorSlot(in, *keep.arr(), args[0].get());
     }

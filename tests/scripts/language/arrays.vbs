@@ -89,3 +89,28 @@ Dim nested(1)
 nested(0) = Array(1, Array("deep", 2))
 Echo nested(0)(1)(0)
 ' expect: deep
+' Element reads by the kind of index: whole numbers in variables and
+' constants, converted indexes, and out-of-range ones.
+On Error Resume Next
+Dim rv(3), rk, rOut
+For rk = 0 To 3 : rv(rk) = rk * 10 : Next
+Const rThree = 3
+rk = 2
+Echo rv(rk) & " " & rv(rThree) & " " & rv(1) & " " & rv(CLng(1)) & " " & rv("2") & " " & rv(1.6)
+' expect: 20 30 10 10 20 20
+Function ReadAt(arr, i)
+  ReadAt = arr(i)
+End Function
+Echo ReadAt(rv, 3) & " " & ReadAt(rv, 0)
+' expect: 30 0
+For Each rk In Array(4, -1, 40000)
+  Err.Clear
+  rOut = ""
+  rOut = rv(rk)
+  rOut = rOut & Err.Number
+  Echo rOut
+Next
+' expect: 9
+' expect: 9
+' expect: 9
+Err.Clear
