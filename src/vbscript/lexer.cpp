@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <iterator>
 #include <unordered_map>
 
 #include "vbscript/convert.h"
@@ -40,13 +41,42 @@ constexpr KeywordEntry kKeywords[] = {
     {"WEnd", Tok::WEnd}, {"While", Tok::While}, {"With", Tok::With}, {"Xor", Tok::Xor},
 };
 
-const std::unordered_map<std::u16string, Tok>& keywordMap() {
-  static const auto* map = [] {
-    auto* m = new std::unordered_map<std::u16string, Tok>();
-    for (const auto& k : kKeywords) m->emplace(foldName(widen(k.spelling)), k.tok);
-    return m;
-  }();
-  return *map;
+constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+
+// Orders a keyword's spelling against a word folded to lower case.
+constexpr int compareKeyword(const char* spelling, std::u16string_view folded) {
+  size_t i = 0;
+  for (; spelling[i] && i < folded.size(); ++i) {
+    char16_t a = static_cast<unsigned char>(lowerAscii(spelling[i]));
+    if (a != folded[i]) return a < folded[i] ? -1 : 1;
+  }
+  if (spelling[i]) return 1;
+  return i < folded.size() ? -1 : 0;
+}
+
+constexpr bool keywordsSorted() {
+  for (size_t i = 1; i < std::size(kKeywords); ++i) {
+    std::u16string_view prev;
+    char16_t buf[16] = {};
+    size_t n = 0;
+    for (; kKeywords[i - 1].spelling[n]; ++n) buf[n] = static_cast<unsigned char>(lowerAscii(kKeywords[i - 1].spelling[n]));
+    prev = std::u16string_view(buf, n);
+    if (compareKeyword(kKeywords[i].spelling, prev) <= 0) return false;
+  }
+  return true;
+}
+static_assert(keywordsSorted(), "kKeywords must stay in case-insensitive alphabetical order");
+
+// Binary search of the static table: nothing is built at start-up.
+Tok keywordOf(std::u16string_view folded) {
+  size_t lo = 0, hi = std::size(kKeywords);
+  while (lo < hi) {
+    size_t mid = (lo + hi) / 2;
+    int c = compareKeyword(kKeywords[mid].spelling, folded);
+    if (c == 0) return kKeywords[mid].tok;
+    if (c < 0) lo = mid + 1; else hi = mid;
+  }
+  return Tok::Ident;
 }
 
 bool isLetter(char16_t c) {
@@ -91,8 +121,7 @@ class Lexer {
           skipToLineEnd();
           continue;
         }
-        auto it = keywordMap().find(folded);
-        t.kind = it == keywordMap().end() ? Tok::Ident : it->second;
+        t.kind = keywordOf(folded);
         t.text = std::u16string(word);
         out_.push_back(std::move(t));
         continue;
