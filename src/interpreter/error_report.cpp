@@ -3,25 +3,12 @@
 
 #include <string>
 
+#include "interpreter/html_escape.h"
 #include "vbscript/text.h"
 
 namespace zezo {
 
 namespace {
-
-std::u16string htmlEscape(std::u16string_view text) {
-  std::u16string r;
-  r.reserve(text.size());
-  for (char16_t c : text) {
-    switch (c) {
-      case u'<': r += u"&lt;"; break;
-      case u'>': r += u"&gt;"; break;
-      case u'&': r += u"&amp;"; break;
-      default: r.push_back(c);
-    }
-  }
-  return r;
-}
 
 std::u16string replaceVb(std::u16string_view text) {
   std::u16string r;

@@ -3,6 +3,7 @@
 // a user-agent), so they are HTML-escaped before they reach the page.
 #include <string>
 
+#include "interpreter/html_escape.h"
 #include "interpreter/object_registry.h"
 #include "pagetools/members.h"
 #include "interpreter/output.h"
@@ -43,20 +44,6 @@ constexpr const char* kScreen[] = {
     "SERVER_SIGNATURE",
 };
 
-std::u16string htmlEscaped(std::u16string_view text) {
-  std::u16string r;
-  r.reserve(text.size());
-  for (char16_t c : text) {
-    switch (c) {
-      case u'<': r += u"&lt;"; break;
-      case u'>': r += u"&gt;"; break;
-      case u'&': r += u"&amp;"; break;
-      case u'"': r += u"&quot;"; break;
-      default: r.push_back(c);
-    }
-  }
-  return r;
-}
 
 Value scriptInfo() {
   SendLine(u"<HTML><HEAD><TITLE>ZO DIRERO Information!</TITLE></HEAD>");
@@ -67,7 +54,7 @@ Value scriptInfo() {
       SendLine(u"<hr>");
       continue;
     }
-    SendLine(u"&nbsp; " + vbs::widen(name) + u" = " + htmlEscaped(environmentText(name)) + u"<br>");
+    SendLine(u"&nbsp; " + vbs::widen(name) + u" = " + htmlEscape(environmentText(name), /*quotes=*/true) + u"<br>");
   }
   SendLine(u"&nbsp;[END]");
   SendLine(u"</font></div>");
