@@ -484,7 +484,14 @@ class Compiler {
         return b;
       }
     }
-    if (!forAssignment) {
+    if (forAssignment) {
+      // Built-in constants cannot be assigned to, as script Consts cannot.
+      if (const Value* c = findConstant(folded)) {
+        b.kind = Binding::Const;
+        b.constant = *c;
+        return b;
+      }
+    } else {
       if (folded == u"err") { b.kind = Binding::Err; return b; }
       if (folded == u"eval") { b.kind = Binding::Eval; return b; }
       if (folded == u"execute") { b.kind = Binding::Execute; return b; }

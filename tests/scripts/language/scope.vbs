@@ -44,3 +44,7 @@ On Error Resume Next
 NEG = 1
 Echo Err.Number
 ' expect: 501
+Err.Clear
+vbTab = "x"
+Echo Err.Number & " " & Len(vbTab) & " " & AscW(vbTab)
+' expect: 501 1 9
