@@ -227,7 +227,7 @@ std::u16string timeDifference(std::u16string_view startTime, std::u16string_view
     return parts.hour * 3600 + parts.minute * 60 + parts.second;
   };
   const int d = secondsOfDay(endTime) - secondsOfDay(startTime);
-  const int minutes = d / 60;  // C++ division truncates toward zero, as the original
+  const int minutes = d / 60;  // truncates toward zero: negative differences keep their sign
   std::u16string hours = vbs::widen(std::to_string(minutes / 60));
   if (hours.size() == 1) hours.insert(0, u"0");
   return hours + u":" + rightTwo(minutes % 60) + u":" + rightTwo(d % 60);

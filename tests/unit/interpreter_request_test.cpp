@@ -44,7 +44,7 @@ std::vector<std::pair<std::u16string, std::u16string>> parse(std::u16string text
   return out;
 }
 
-TEST(ParseFieldPairs, SplitsLikeTheOriginalLoop) {
+TEST(ParseFieldPairs, SplitsOnAmpersandsAndFirstEquals) {
   using F = std::vector<std::pair<std::u16string, std::u16string>>;
   EXPECT_EQ(parse(u"a=1&b=2"), (F{{u"a", u"1"}, {u"b", u"2"}}));
   EXPECT_EQ(parse(u"a=b=c"), (F{{u"a", u"b=c"}, {u"", u""}}));
