@@ -32,8 +32,15 @@ Units8 load8(const char16_t* p) {
 
 void store8(char16_t* p, Units8 v) { std::memcpy(p, &v, sizeof v); }
 
+// Every lane set to c. Operands are spelled out as vectors: clang 14 crashes
+// on comparisons of these vectors with char16_t scalars.
+Units8 splat(unsigned c) {
+  const uint16_t u = static_cast<uint16_t>(c);
+  return Units8{u, u, u, u, u, u, u, u};
+}
+
 Units8 inRange(Units8 v, char16_t lo, char16_t hi) {
-  return reinterpret_cast<Units8>(v >= lo) & reinterpret_cast<Units8>(v <= hi);
+  return reinterpret_cast<Units8>(v >= splat(lo)) & reinterpret_cast<Units8>(v <= splat(hi));
 }
 
 bool anyLane(Units8 m) {
@@ -58,8 +65,8 @@ static size_t findBinary(ustring_view hay, ustring_view needle, size_t from) {
   // h[i + 8] is read for the second character only when size > 1, and then
   // i + 8 <= last + 1 < hay.size().
   for (; i + 8 <= last + 1; i += 8) {
-    Units8 m = reinterpret_cast<Units8>(load8(h + i) == n[0]);
-    if (size > 1) m &= reinterpret_cast<Units8>(load8(h + i + 1) == second);
+    Units8 m = reinterpret_cast<Units8>(load8(h + i) == splat(n[0]));
+    if (size > 1) m &= reinterpret_cast<Units8>(load8(h + i + 1) == splat(second));
     uint64_t lanes[2];
     std::memcpy(lanes, &m, sizeof lanes);
     for (int half = 0; half < 2; ++half) {
@@ -225,7 +232,7 @@ static Value mapCase(Args args) {
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     const Units8 v = load8(in + i);
-    high |= v & 0xFF80;
+    high |= v & splat(0xFF80);
     changes |= inRange(v, first, last);
   }
   bool nonAscii = anyLane(high), anyChange = anyLane(changes);
@@ -239,7 +246,7 @@ static Value mapCase(Args args) {
   if (!nonAscii) {
     for (i = 0; i + 8 <= n; i += 8) {
       const Units8 w = load8(in + i);
-      const Units8 shift = inRange(w, first, last) & 32;
+      const Units8 shift = inRange(w, first, last) & splat(32);
       store8(out + i, toUpper ? w - shift : w + shift);
     }
     for (; i < n; ++i) out[i] = mapAscii(in[i]);
