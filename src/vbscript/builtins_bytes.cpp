@@ -124,16 +124,11 @@ Value MidB(BuiltinContext&, Args args) {
 // InStrB([start, ]s1, s2[, compare]): a byte position; text compare ignores
 // the case of ASCII letters.
 Value InStrB(BuiltinContext&, Args args) {
-  size_t first = 0;
-  size_t start = 1;
-  if (args.size() >= 3) {
-    first = 1;
-    if (given(args, 0)) start = static_cast<size_t>(positionArg(args[0]));
-  }
-  const bool textCompare = textCompareArg(args, first + 2);
-  Value h1, h2;
-  const Value& a = plain(args[first], h1);
-  const Value& b = plain(args[first + 1], h2);
+  const InStrArgs in(args);
+  const size_t start = in.start;
+  const bool textCompare = in.textCompare;
+  const Value& a = *in.hay;
+  const Value& b = *in.needle;
   if (a.isNull() || b.isNull()) return Value::null();
   ustring t1, t2;
   std::string hay = toBytes(textArg(a, t1)), needle = toBytes(textArg(b, t2));

@@ -177,16 +177,11 @@ Value Mid(BuiltinContext&, Args args) {
 // ---- search ----
 
 Value InStr(BuiltinContext&, Args args) {
-  size_t first = 0;  // index of the first text argument
-  size_t start = 1;
-  if (args.size() >= 3) {
-    first = 1;
-    if (given(args, 0)) start = static_cast<size_t>(positionArg(args[0]));
-  }
-  const bool textCompare = textCompareArg(args, first + 2);
-  Value h1, h2;
-  const Value& a = plain(args[first], h1);
-  const Value& b = plain(args[first + 1], h2);
+  const InStrArgs in(args);
+  const size_t start = in.start;
+  const bool textCompare = in.textCompare;
+  const Value& a = *in.hay;
+  const Value& b = *in.needle;
   if (a.isNull() || b.isNull()) return Value::null();
   ustring t1, t2;
   ustring_view hay = textArg(a, t1), needle = textArg(b, t2);

@@ -65,6 +65,29 @@ inline ustring_view textArg(const Value& v, ustring& holder) {
 // A compare-mode argument: 0 binary (default), 1 text; anything else 5.
 bool textCompareArg(Args a, size_t i);
 
+// The arguments of InStr and InStrB, ([start, ]s1, s2[, compare]), read once
+// for both. hay and needle point at the plain texts' values (or at hold1/2).
+struct InStrArgs {
+  size_t start = 1;
+  bool textCompare = false;
+  Value hold1, hold2;
+  const Value* hay = nullptr;
+  const Value* needle = nullptr;
+
+  explicit InStrArgs(Args args) {
+    size_t first = 0;  // index of the first text argument
+    if (args.size() >= 3) {
+      first = 1;
+      if (given(args, 0)) start = static_cast<size_t>(positionArg(args[0]));
+    }
+    textCompare = textCompareArg(args, first + 2);
+    hay = &plain(args[first], hold1);
+    needle = &plain(args[first + 1], hold2);
+  }
+  InStrArgs(const InStrArgs&) = delete;
+  InStrArgs& operator=(const InStrArgs&) = delete;
+};
+
 // ---- text helpers shared by the families (case mapping: text.h) ----
 // Finds needle in hay from index from (0-based); npos when absent.
 size_t findText(ustring_view hay, ustring_view needle, size_t from, bool textCompare);
