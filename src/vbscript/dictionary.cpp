@@ -93,25 +93,34 @@ uint64_t hashSeed() {
   return seed;
 }
 
+uint32_t hashText(ustring_view text, bool textMode, HashKind how) {
+  if (how == HashKind::Quick) {
+    uint32_t h = 5381;
+    if (textMode) {
+      for (char16_t c : text) h = h * 33 + foldKeyChar(c);
+      return h;
+    }
+    // h = h * 33 + c, four characters per step (33^2 = 1089, 33^3 = 35937,
+    // 33^4 = 1185921): the same value with a shorter dependency chain.
+    const char16_t* p = text.data();
+    size_t n = text.size();
+    for (; n >= 4; p += 4, n -= 4)
+      h = h * 1185921u + p[0] * 35937u + p[1] * 1089u + p[2] * 33u + p[3];
+    for (; n > 0; ++p, --n) h = h * 33 + *p;
+    return h;
+  }
+  uint64_t h = 0xcbf29ce484222325ULL ^ hashSeed();
+  if (textMode)
+    for (char16_t c : text) h = (h ^ foldKeyChar(c)) * 0x100000001b3ULL;
+  else
+    for (char16_t c : text) h = (h ^ c) * 0x100000001b3ULL;
+  return mix(h);
+}
+
 uint32_t hashKey(const KeyView& k, bool textMode, HashKind how) {
   const bool quick = how == HashKind::Quick;
   switch (k.kind) {
-    case KeyKind::Text: {
-      if (quick) {
-        uint32_t h = 5381;
-        if (textMode)
-          for (char16_t c : k.text) h = h * 33 + foldKeyChar(c);
-        else
-          for (char16_t c : k.text) h = h * 33 + c;
-        return h;
-      }
-      uint64_t h = 0xcbf29ce484222325ULL ^ hashSeed();
-      if (textMode)
-        for (char16_t c : k.text) h = (h ^ foldKeyChar(c)) * 0x100000001b3ULL;
-      else
-        for (char16_t c : k.text) h = (h ^ c) * 0x100000001b3ULL;
-      return mix(h);
-    }
+    case KeyKind::Text: return hashText(k.text, textMode, how);
     case KeyKind::Number:
     case KeyKind::Boolean:
     case KeyKind::Error: {
@@ -131,7 +140,7 @@ uint32_t hashKey(const KeyView& k, bool textMode, HashKind how) {
 
 bool textEqual(ustring_view a, ustring_view b, bool textMode) {
   if (a.size() != b.size()) return false;
-  if (!textMode) return a == b;
+  if (!textMode) return std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i] && foldKeyChar(a[i]) != foldKeyChar(b[i])) return false;
   return true;
@@ -203,7 +212,7 @@ class Dictionary final : public Object {
         return Value();
       case kExists:
         expect(!assigning && args.size() == 1);
-        return Value::boolean(find(viewKey(args[0])).at != kAbsent);
+        return Value::boolean(find(args[0]).at != kAbsent);
       case kItem:
         if (assigning) {
           expect(args.size() == 2);
@@ -282,29 +291,50 @@ class Dictionary final : public Object {
     if (!argumentsFit) raise(errWrongArgs);
   }
 
-  Found find(const KeyView& key) {
-    const uint32_t h = hashKey(key, textMode_, hashKind_);
+  Found find(const Value& raw) {
+    const Value& key = raw.deref();
+    if (key.isString()) return findText(key.str());
+    return findOther(viewKey(key));
+  }
+
+  // Text keys, the usual kind, skip the general key view.
+  Found findText(ustring_view text) {
+    const uint32_t h = hashText(text, textMode_, hashKind_);
     if (live_ == 0) return {kAbsent, h};
-    const bool text = key.kind == KeyKind::Text;
     size_t length = 0;
     for (uint32_t at = buckets_[h & mask_]; at != kAbsent; at = entries_[at].next) {
       const Entry& e = entries_[at];
-      if (e.hash == h && (text ? e.key.isString() && textEqual(e.key.str(), key.text, textMode_)
-                               : keysEqual(viewKey(e.key), key, textMode_)))
-        return {at, h};
-      if (++length == kLongChain && hashKind_ == HashKind::Quick) {
-        hashKind_ = HashKind::Scattering;
-        rebuild(buckets_.size());
-        return find(key);
-      }
+      if (e.hash == h && e.key.isString() && textEqual(e.key.str(), text, textMode_)) return {at, h};
+      if (++length == kLongChain && giveUpQuickHash()) return findText(text);
     }
     return {kAbsent, h};
+  }
+
+  Found findOther(const KeyView& key) {
+    const uint32_t h = hashKey(key, textMode_, hashKind_);
+    if (live_ == 0) return {kAbsent, h};
+    size_t length = 0;
+    for (uint32_t at = buckets_[h & mask_]; at != kAbsent; at = entries_[at].next) {
+      const Entry& e = entries_[at];
+      if (e.hash == h && keysEqual(viewKey(e.key), key, textMode_)) return {at, h};
+      if (++length == kLongChain && giveUpQuickHash()) return findOther(key);
+    }
+    return {kAbsent, h};
+  }
+
+  // A long chain under the quick hash: rehash everything with the
+  // scattering one. False when already scattering.
+  bool giveUpQuickHash() {
+    if (hashKind_ != HashKind::Quick) return false;
+    hashKind_ = HashKind::Scattering;
+    rebuild(buckets_.size());
+    return true;
   }
 
   // Adds a key known to be absent.
   void insert(const Value& key, uint32_t hash, Value item) {
     if (entries_.size() >= buckets_.size()) rebuild(std::max<size_t>(16, live_ * 2));
-    entries_.push_back(Entry{key.deref(), std::move(item), hash, kAbsent});
+    entries_.emplace_back(key.deref(), std::move(item), hash, kAbsent);
     ++live_;
     link(static_cast<uint32_t>(entries_.size() - 1));
   }
@@ -333,6 +363,8 @@ class Dictionary final : public Object {
     entries_.resize(out);
     size_t size = 16;
     while (size < minBuckets) size *= 2;
+    // Entries fill up to the bucket count before the next rebuild.
+    entries_.reserve(size);
     buckets_.assign(size, kAbsent);
     mask_ = size - 1;
     for (uint32_t i = 0; i < entries_.size(); ++i) {
@@ -342,20 +374,20 @@ class Dictionary final : public Object {
   }
 
   void add(const Value& key, const Value& item) {
-    const Found f = find(viewKey(key));
+    const Found f = find(key);
     if (f.at != kAbsent) raise(errKeyExists);
     insert(key, f.hash, item);
   }
 
   Value readItem(const Value& key) {
-    const Found f = find(viewKey(key));
+    const Found f = find(key);
     if (f.at != kAbsent) return entries_[f.at].item;
     insert(key, f.hash, Value());
     return Value();
   }
 
   void assignItem(const Value& key, const Value& item) {
-    const Found f = find(viewKey(key));
+    const Found f = find(key);
     if (f.at != kAbsent)
       entries_[f.at].item = item;
     else
@@ -371,7 +403,7 @@ class Dictionary final : public Object {
   }
 
   void remove(const Value& key) {
-    const uint32_t at = find(viewKey(key)).at;
+    const uint32_t at = find(key).at;
     if (at == kAbsent) raise(errElementNotFound);
     unlink(at);
     Entry& e = entries_[at];
@@ -396,9 +428,9 @@ class Dictionary final : public Object {
   }
 
   void renameKey(const Value& oldKey, const Value& newKey) {
-    const uint32_t at = find(viewKey(oldKey)).at;
+    const uint32_t at = find(oldKey).at;
     if (at == kAbsent) raise(errElementNotFound);
-    const Found clash = find(viewKey(newKey));
+    const Found clash = find(newKey);
     if (clash.at == at) {  // same key in another form (case, subtype): keep the new form
       entries_[at].key = newKey;
       return;

@@ -4,6 +4,8 @@
 #include "vbscript/exprs.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "vbscript/components.h"
 #include "vbscript/convert.h"
@@ -52,27 +54,66 @@ Value& arrayElement(ArrayBody& body, std::span<const Value> indexes) {
 namespace {
 
 // Evaluates call arguments for an object member: ByRef where the argument is
-// a variable or element (not parenthesised), a value otherwise.
-struct ArgValues {
-  Value small[6];
-  std::vector<Value> large;
-  Value* data = small;
-  size_t n = 0;
-  ArgValues(Interp& in, const std::vector<NodePtr>& args, CallHold& hold, size_t extra = 0) {
-    n = args.size();
-    if (n + extra > 6) {
-      large.resize(n + extra);
-      data = large.data();
-    }
-    for (size_t i = 0; i < n; ++i) {
-      Node* a = args[i].get();
-      Value* p = a->paren || !a->addressable ? nullptr : a->address(in, hold);
-      if (p) data[i] = Value::ref(p);
-      else data[i] = a->eval(in);
-    }
+// a variable or element (not parenthesised), a value otherwise. Only the
+// values given (and `extra` Empty slots after them, for an assigned value)
+// are constructed; a call with no ByRef candidates needs no CallHold.
+class ArgValues {
+ public:
+  ArgValues(Interp& in, const std::vector<NodePtr>& args, CallHold& hold, size_t extra = 0)
+      : ArgValues(args.size() + extra) {
+    fill(in, args, &hold, extra);
   }
+  ArgValues(Interp& in, const std::vector<NodePtr>& args, CallHold* hold, size_t extra = 0)
+      : ArgValues(args.size() + extra) {
+    fill(in, args, hold, extra);
+  }
+  ~ArgValues() {
+    for (size_t i = 0; i < built_; ++i) data[i].~Value();
+    if (data != inlineValues()) std::allocator<Value>().deallocate(data, capacity_);
+  }
+  ArgValues(const ArgValues&) = delete;
+  ArgValues& operator=(const ArgValues&) = delete;
+
   std::span<Value> span(size_t extra = 0) { return {data, n + extra}; }
+
+  Value* data;
+  size_t n = 0;
+
+ private:
+  static constexpr size_t kInline = 6;
+  // Storage only. Once this constructor has finished, the destructor runs
+  // even when the delegating constructor throws part-way through the
+  // arguments, and it destroys exactly the values built so far.
+  explicit ArgValues(size_t total) : capacity_(total) {
+    data = total <= kInline ? inlineValues() : std::allocator<Value>().allocate(total);
+  }
+  Value* inlineValues() { return reinterpret_cast<Value*>(storage_); }
+  void fill(Interp& in, const std::vector<NodePtr>& args, CallHold* hold, size_t extra) {
+    const size_t count = args.size();
+    for (size_t i = 0; i < count; ++i) {
+      Node* a = args[i].get();
+      Value* p = hold && !a->paren && a->addressable ? a->address(in, *hold) : nullptr;
+      if (p) ::new (data + i) Value(Value::ref(p));
+      else ::new (data + i) Value(a->eval(in));
+      built_ = i + 1;
+    }
+    n = count;
+    for (size_t i = 0; i < extra; ++i) ::new (data + count + i) Value();
+    built_ = count + extra;
+  }
+
+  alignas(Value) unsigned char storage_[kInline * sizeof(Value)];
+  size_t built_ = 0;
+  size_t capacity_;
 };
+
+// True when some argument may be passed ByRef (a variable or element not in
+// parentheses): only then does the call need a CallHold.
+inline bool mayPassByRef(const std::vector<NodePtr>& args) {
+  for (const NodePtr& a : args)
+    if (!a->paren && a->addressable) return true;
+  return false;
+}
 
 // Plain argument values (built-ins): dereferenced, objects as they are.
 struct PlainArgs {
@@ -97,10 +138,16 @@ Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args) {
   }
   if (base.isObject()) {
     if (base.isNothing()) raise(errObjectVarNotSet);
-    Value holder = base;
+    // The arguments may run code that replaces the variable: keep the object.
+    Object* o = base.obj();
+    const Value keep = Value::object(o);
+    if (!mayPassByRef(args)) {
+      ArgValues av(in, args, nullptr);
+      return o->invoke(kDefaultMember, CallKind::Get, av.span());
+    }
     CallHold hold;
     ArgValues av(in, args, hold);
-    return holder.obj()->invoke(kDefaultMember, CallKind::Get, av.span());
+    return o->invoke(kDefaultMember, CallKind::Get, av.span());
   }
   if (args.empty()) return base;
   raise(errTypeMismatch);
@@ -428,8 +475,9 @@ struct MemberNode final : Node {
   bool hasArgs;
   const void* cacheKey = nullptr;
   int32_t cacheId = kNoMember;
+  bool byRefArgs;
   MemberNode(NodePtr o, std::u16string n, std::vector<NodePtr> a, bool h)
-      : object(std::move(o)), name(std::move(n)), args(std::move(a)), hasArgs(h) {}
+      : object(std::move(o)), name(std::move(n)), args(std::move(a)), hasArgs(h), byRefArgs(mayPassByRef(args)) {}
   int32_t idFor(Object* o) {
     const void* key = o->classKey();
     if (key == cacheKey) return cacheId;
@@ -441,13 +489,20 @@ struct MemberNode final : Node {
     return id;
   }
   Value call(Interp& in, CallKind kind) {
-    Value holder = object->eval(in);
-    Object* o = requireObject(holder);
-    int32_t id = idFor(o);
+    Value tmp;
+    Object* o = requireObject(fetch(in, object.get(), tmp));
+    // Held for the call: the arguments may run code that replaces the variable.
+    const Value keep = Value::object(o);
+    const int32_t id = idFor(o);
+    if (!byRefArgs) {
+      ArgValues av(in, args, nullptr);
+      return o->invoke(id, kind, av.span());
+    }
     CallHold hold;
     ArgValues av(in, args, hold);
     return o->invoke(id, kind, av.span());
   }
+  bool test(Interp& in) override { return conditionTrue(call(in, CallKind::Get)); }
   const Value& read(Interp& in, Value& tmp) override {
     tmp = MemberNode::eval(in);
     return tmp;
@@ -479,13 +534,19 @@ struct GlobalMemberNode final : Node {
   std::vector<NodePtr> args;
   bool hasArgs;
   int32_t id;
+  bool byRefArgs;
   Value keep;
   GlobalMemberNode(Object* o, std::u16string n, std::vector<NodePtr> a, bool h)
-      : object(o), name(std::move(n)), args(std::move(a)), hasArgs(h), keep(Value::object(o)) {
+      : object(o), name(std::move(n)), args(std::move(a)), hasArgs(h), byRefArgs(mayPassByRef(args)),
+        keep(Value::object(o)) {
     id = o->memberId(name);
   }
   Value call(Interp& in, CallKind kind) {
-    Value keep = Value::object(object);
+    const Value keep = Value::object(object);
+    if (!byRefArgs) {
+      ArgValues av(in, args, nullptr);
+      return object->invoke(id, kind, av.span());
+    }
     CallHold hold;
     ArgValues av(in, args, hold);
     return object->invoke(id, kind, av.span());
