@@ -93,20 +93,26 @@ uint64_t hashSeed() {
   return seed;
 }
 
+// The quick hash of binary-mode text: h = h * 33 + c from 5381, four
+// characters per step (33^2 = 1089, 33^3 = 35937, 33^4 = 1185921), the same
+// value with a shorter dependency chain.
+inline uint32_t quickTextHash(const char16_t* p, size_t n) {
+  uint32_t h = 5381;
+  for (; n >= 4; p += 4, n -= 4)
+    h = h * 1185921u + p[0] * 35937u + p[1] * 1089u + p[2] * 33u + p[3];
+  switch (n) {
+    case 3: return h * 35937u + p[0] * 1089u + p[1] * 33u + p[2];
+    case 2: return h * 1089u + p[0] * 33u + p[1];
+    case 1: return h * 33u + p[0];
+    default: return h;
+  }
+}
+
 uint32_t hashText(ustring_view text, bool textMode, HashKind how) {
   if (how == HashKind::Quick) {
+    if (!textMode) return quickTextHash(text.data(), text.size());
     uint32_t h = 5381;
-    if (textMode) {
-      for (char16_t c : text) h = h * 33 + foldKeyChar(c);
-      return h;
-    }
-    // h = h * 33 + c, four characters per step (33^2 = 1089, 33^3 = 35937,
-    // 33^4 = 1185921): the same value with a shorter dependency chain.
-    const char16_t* p = text.data();
-    size_t n = text.size();
-    for (; n >= 4; p += 4, n -= 4)
-      h = h * 1185921u + p[0] * 35937u + p[1] * 1089u + p[2] * 33u + p[3];
-    for (; n > 0; ++p, --n) h = h * 33 + *p;
+    for (char16_t c : text) h = h * 33 + foldKeyChar(c);
     return h;
   }
   uint64_t h = 0xcbf29ce484222325ULL ^ hashSeed();
@@ -138,9 +144,31 @@ uint32_t hashKey(const KeyView& k, bool textMode, HashKind how) {
   }
 }
 
+// Equal character runs of n characters, compared eight bytes at a time
+// (the last word may overlap the one before it).
+inline bool sameChars(const char16_t* a, const char16_t* b, size_t n) {
+  const size_t bytes = n * sizeof(char16_t);
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  if (bytes < 8) {
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  uint64_t u, v;
+  for (size_t i = 0; i + 8 < bytes; i += 8) {
+    std::memcpy(&u, x + i, 8);
+    std::memcpy(&v, y + i, 8);
+    if (u != v) return false;
+  }
+  std::memcpy(&u, x + bytes - 8, 8);
+  std::memcpy(&v, y + bytes - 8, 8);
+  return u == v;
+}
+
 bool textEqual(ustring_view a, ustring_view b, bool textMode) {
   if (a.size() != b.size()) return false;
-  if (!textMode) return std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+  if (!textMode) return sameChars(a.data(), b.data(), a.size());
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i] && foldKeyChar(a[i]) != foldKeyChar(b[i])) return false;
   return true;
@@ -291,7 +319,7 @@ class Dictionary final : public Object {
     if (!argumentsFit) raise(errWrongArgs);
   }
 
-  Found find(const Value& raw) {
+  [[gnu::always_inline]] Found find(const Value& raw) {
     const Value& key = raw.deref();
     if (key.isString()) return findText(key.str());
     return findOther(viewKey(key));
@@ -299,12 +327,17 @@ class Dictionary final : public Object {
 
   // Text keys, the usual kind, skip the general key view.
   Found findText(ustring_view text) {
-    const uint32_t h = hashText(text, textMode_, hashKind_);
+    const bool quickBinary = !textMode_ && hashKind_ == HashKind::Quick;
+    const uint32_t h = quickBinary ? quickTextHash(text.data(), text.size()) : hashText(text, textMode_, hashKind_);
     if (live_ == 0) return {kAbsent, h};
     size_t length = 0;
     for (uint32_t at = buckets_[h & mask_]; at != kAbsent; at = entries_[at].next) {
       const Entry& e = entries_[at];
-      if (e.hash == h && e.key.isString() && textEqual(e.key.str(), text, textMode_)) return {at, h};
+      if (e.hash == h && e.key.isString()) {
+        const ustring_view k = e.key.str();
+        if (textMode_ ? textEqual(k, text, true) : k.size() == text.size() && sameChars(k.data(), text.data(), k.size()))
+          return {at, h};
+      }
       if (++length == kLongChain && giveUpQuickHash()) return findText(text);
     }
     return {kAbsent, h};
@@ -354,13 +387,15 @@ class Dictionary final : public Object {
   // Squeezes out the holes Remove left and rebuilds the buckets (a power
   // of two at least minBuckets), rehashing when the hash kind changed.
   void rebuild(size_t minBuckets) {
-    size_t out = 0;
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].live()) {
-        if (out != i) entries_[out] = std::move(entries_[i]);
-        ++out;
-      }
-    entries_.resize(out);
+    if (live_ != entries_.size()) {
+      size_t out = 0;
+      for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].live()) {
+          if (out != i) entries_[out] = std::move(entries_[i]);
+          ++out;
+        }
+      entries_.resize(out);
+    }
     size_t size = 16;
     while (size < minBuckets) size *= 2;
     // Entries fill up to the bucket count before the next rebuild.

@@ -254,4 +254,24 @@ TEST(ComponentsDictionary, CollidingAndClusteredKeys) {
   for (size_t j = 1; j < order.size(); ++j) ASSERT_LT(order[j - 1].asLong(), order[j].asLong());
 }
 
+// Keys that differ in one block of two characters ("Ez" against "FY", equal
+// under h * 33 + c) at every position, in keys of every length from 2 to 21
+// characters: the text compare must see each difference, wherever it falls.
+TEST(ComponentsDictionary, SameHashKeysDifferingAnywhere) {
+  Value d = newDict();
+  std::vector<std::u16string> keys;
+  for (size_t before = 0; before < 10; ++before)
+    for (size_t after = 0; after < 10; ++after)
+      for (const char16_t* block : {u"Ez", u"FY"})
+        keys.push_back(std::u16string(before, u'x') + block + std::u16string(after, u'y'));
+  for (size_t i = 0; i < keys.size(); ++i)
+    call(d, u"Add", CallKind::Method, {Value::string(keys[i]), Value::long_(static_cast<int32_t>(i))});
+  EXPECT_EQ(get(d, u"Count").asLong(), static_cast<int32_t>(keys.size()));
+  for (size_t i = 0; i < keys.size(); ++i)
+    ASSERT_EQ(get(d, u"", {Value::string(keys[i])}).asLong(), static_cast<int32_t>(i)) << i;
+  // A key one character longer or shorter than a present one is absent.
+  EXPECT_FALSE(get(d, u"Exists", {str(u"Ezyyyyyyyyyy")}).asBoolean());
+  EXPECT_FALSE(get(d, u"Exists", {str(u"xxxxxxxxxxFYyyyyyyyy")}).asBoolean());
+}
+
 }  // namespace
