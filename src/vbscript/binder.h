@@ -55,7 +55,7 @@ class HostObject;
 class Args {
  public:
   size_t size() const { return values_.size(); }
-  const ustring& text(size_t i) const { return values_[i].str(); }
+  ustring text(size_t i) const { return ustring(values_[i].str()); }
   int16_t i16(size_t i) const { return values_[i].asInteger(); }
   int32_t i32(size_t i) const { return values_[i].asLong(); }
   double dbl(size_t i) const { return values_[i].asDouble(); }

@@ -33,7 +33,7 @@ std::optional<bool> booleanWord(ustring_view text) {
   return std::nullopt;
 }
 
-double parseNumberOrMismatch(const ustring& text) {
+double parseNumberOrMismatch(ustring_view text) {
   std::optional<double> d = parseNumber(text);
   if (!d) raise(errTypeMismatch);
   if (!std::isfinite(*d)) raise(errOverflow);
@@ -220,7 +220,7 @@ double toDate(const Value& in) {
 ustring toString(const Value& in) {
   const Value& v = in.deref();
   switch (v.type()) {
-    case vtString: return v.str();
+    case vtString: return ustring(v.str());
     case vtEmpty: return {};
     case vtNull: raise(errInvalidNull);
     case vtBoolean: return v.asBoolean() ? u"True" : u"False";

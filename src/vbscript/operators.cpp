@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
@@ -175,11 +176,7 @@ Value arithmeticGeneral(ArithOp op, const Value& ain, const Value& bin) {
   if (a.isNull() || b.isNull()) return Value::null();
   if (op == ArithOp::Add) {
     // '+' concatenates two strings; an Empty side leaves the other as it is.
-    if (a.isString() && b.isString()) {
-      ustring s = a.str();
-      s += b.str();
-      return Value::string(std::move(s));
-    }
+    if (a.isString() && b.isString()) return opConcat(a, b);
     if (a.isEmpty()) return b.isEmpty() ? Value::integer(0) : b.isString() ? b : toNumeric(b);
     if (b.isEmpty()) return a.isString() ? a : toNumeric(a);
   }
@@ -282,44 +279,57 @@ Value opNeg(const Value& ain) {
   }
 }
 
+namespace {
+
+// The text a plain (non-object) value gives `&`: Null gives "".
+ustring_view concatText(const Value& v, ustring& holder) {
+  if (v.isString()) return v.str();
+  if (v.isNull()) return {};
+  holder = toString(v);
+  return holder;
+}
+
+Value joined(ustring_view x, ustring_view y) {
+  char16_t* out;
+  Value r = Value::uninitString(x.size() + y.size(), out);
+  if (!x.empty()) std::memcpy(out, x.data(), x.size() * sizeof(char16_t));
+  if (!y.empty()) std::memcpy(out + x.size(), y.data(), y.size() * sizeof(char16_t));
+  return r;
+}
+
+}  // namespace
+
 Value opConcat(const Value& ain, const Value& bin) {
   const Value& a = ain.deref();
   const Value& b = bin.deref();
-  if (a.isString() && b.isString()) {
-    ustring s;
-    s.reserve(a.str().size() + b.str().size());
-    s += a.str();
-    s += b.str();
-    return Value::string(std::move(s));
-  }
-  const Value x = defaultValue(a);
-  const Value y = defaultValue(b);
+  if (a.isString() && b.isString()) return joined(a.str(), b.str());
+  Value hx, hy;
+  const Value& x = a.isObject() ? (hx = defaultValue(a)) : a;
+  const Value& y = b.isObject() ? (hy = defaultValue(b)) : b;
   if (x.isNull() && y.isNull()) return Value::null();
-  ustring s = toConcatString(x);
-  s += toConcatString(y);
-  return Value::string(std::move(s));
+  ustring tx, ty;
+  return joined(concatText(x, tx), concatText(y, ty));
 }
 
 void concatInPlace(Value& targetIn, const Value& bin) {
   Value& target = targetIn.deref();
   const Value& b = bin.deref();
-  if (target.isString() && !target.strShared()) {
-    if (b.isString()) {
-      // Appending the string to itself reads the text before it grows.
-      if (&b == &target) {
-        ustring& s = target.mutableStr();
-        s.append(s.data(), s.size());
-      } else {
-        target.mutableStr() += b.str();
-      }
-      return;
-    }
-    if (b.isNull()) return;
-    ustring tail = toConcatString(defaultValue(b));
-    target.mutableStr() += tail;
+  if (!target.isString()) {
+    target = opConcat(target, b);
     return;
   }
-  target = opConcat(target, b);
+  if (b.isString()) {
+    target.appendStr(b.str());  // also when b is target itself
+    return;
+  }
+  Value hy;
+  const Value& y = b.isObject() ? (hy = defaultValue(b)) : b;
+  if (!target.isString()) {  // the default member's code replaced it
+    target = opConcat(target, y);
+    return;
+  }
+  ustring ty;
+  target.appendStr(concatText(y, ty));
 }
 
 }  // namespace vbs

@@ -36,7 +36,7 @@ Operand logicOperand(const Value& in) {
     case vtInteger: return {false, Kind::Integer, v.asInteger()};
     case vtLong: return {false, Kind::Long, v.asLong()};
     case vtString: {
-      const ustring& s = v.str();
+      const ustring_view s = v.str();
       if (!parseNumber(s)) return {false, Kind::Boolean, toBoolean(v) ? -1 : 0};  // "True"/"False" or 13
       return {false, Kind::Long, toLong(v)};
     }

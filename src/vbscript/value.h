@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,9 +43,22 @@ enum VarType : uint16_t {
 class Object;
 class Value;
 
+// A string's one heap block: the header, then the characters. Appending to
+// an unshared body fills the spare capacity and regrows it geometrically.
 struct StringBody {
-  uint32_t refs = 1;
-  ustring text;
+  uint32_t refs;
+  uint32_t length;    // characters in use
+  uint32_t capacity;  // characters the block holds
+  uint32_t reserved;  // keeps the characters 16-byte aligned after the header
+
+  char16_t* chars() { return reinterpret_cast<char16_t*>(this + 1); }
+  const char16_t* chars() const { return reinterpret_cast<const char16_t*>(this + 1); }
+  ustring_view view() const { return {chars(), length}; }
+
+  // A body with refs 1 and room for capacity characters (length 0); raises
+  // 7 (out of memory) when it cannot be had.
+  static StringBody* allocate(size_t capacity);
+  static void destroy(StringBody* body) noexcept;
 };
 
 // A script array: Variant elements, first index varying fastest.
@@ -100,13 +114,22 @@ class Value {
   static Value boolean(bool v) { Value r(vtBoolean); r.u_.i64 = v ? 0xFFFF : 0; return r; }
   static Value byte(uint8_t v) { Value r(vtByte); r.u_.u8 = v; return r; }
   static Value error(int32_t scode) { Value r(vtError); r.u_.i32 = scode; return r; }
-  static Value string(ustring s) {
-    Value r(vtString);
-    r.u_.s = new StringBody{1, std::move(s)};
+  static Value string(ustring_view s) {
+    char16_t* out;
+    Value r = uninitString(s.size(), out);
+    if (!s.empty()) std::memcpy(out, s.data(), s.size() * sizeof(char16_t));
     return r;
   }
-  static Value string(ustring_view s) { return string(ustring(s)); }
-  static Value string(const char16_t* s) { return string(ustring(s)); }
+  // A string of n characters that the caller writes through out before the
+  // value is read.
+  static Value uninitString(size_t n, char16_t*& out) {
+    Value r(vtString);
+    StringBody* b = StringBody::allocate(n);
+    b->length = static_cast<uint32_t>(n);
+    r.u_.s = b;
+    out = b->chars();
+    return r;
+  }
   // Takes a new reference to obj (nullptr is Nothing).
   static Value object(Object* obj);
   static Value nothing() { return object(nullptr); }
@@ -145,22 +168,27 @@ class Value {
   bool asBoolean() const { return u_.i16 != 0; }
   uint8_t asByte() const { return u_.u8; }
   int32_t asError() const { return u_.i32; }
-  const ustring& str() const { return u_.s->text; }
+  ustring_view str() const { return u_.s->view(); }
   Object* obj() const { return u_.o; }
   ArrayBody* arr() const { return u_.a; }
   Value* target() const { return u_.ref; }
 
-  // Writable string text; unshares the body first, so that `s = s & x`
-  // appends in place when s holds the only reference.
-  ustring& mutableStr() {
-    if (u_.s->refs != 1) {
-      StringBody* copy = new StringBody{1, u_.s->text};
-      --u_.s->refs;
-      u_.s = copy;
+  // Appends to a string value: in place when this value holds the only
+  // reference and the block has room, else into a block grown
+  // geometrically, so that `s = s & x` in a loop stays linear. tail may be
+  // this value's own text.
+  void appendStr(ustring_view tail) {
+    if (tail.empty()) return;
+    StringBody* b = u_.s;
+    if (b->refs == 1 && tail.size() <= b->capacity - b->length) {
+      std::memcpy(b->chars() + b->length, tail.data(), tail.size() * sizeof(char16_t));
+      b->length += static_cast<uint32_t>(tail.size());
+      return;
     }
-    return u_.s->text;
+    appendStrGrowing(tail);
   }
   bool strShared() const { return u_.s->refs != 1; }
+  size_t strCapacity() const { return u_.s->capacity; }
   // Writable array body; copies the elements first when shared.
   ArrayBody& mutableArr() {
     if (u_.a->refs != 1) {
@@ -178,6 +206,7 @@ class Value {
   [[gnu::always_inline]] inline void retain() noexcept;
   [[gnu::always_inline]] inline void release() noexcept;
   void releaseCounted() noexcept;
+  void appendStrGrowing(ustring_view tail);
 
   uint16_t type_;
   union Payload {
@@ -232,7 +261,7 @@ inline void Value::release() noexcept {
 
 inline void Value::releaseCounted() noexcept {
   switch (type_) {
-    case vtString: if (--u_.s->refs == 0) delete u_.s; break;
+    case vtString: if (--u_.s->refs == 0) StringBody::destroy(u_.s); break;
     case vtVariantArray: if (--u_.a->refs == 0) delete u_.a; break;
     case vtObject: if (u_.o) u_.o->release(); break;
     default: break;

@@ -46,7 +46,7 @@ int32_t errorOf(F&& f) {
   return 0;
 }
 
-inline std::u16string text(const Value& v) { return v.isString() ? v.str() : u"<not a string>"; }
+inline std::u16string text(const Value& v) { return v.isString() ? std::u16string(v.str()) : u"<not a string>"; }
 inline std::string utf8(std::u16string_view s) {
   std::string r;
   for (char16_t c : s) {

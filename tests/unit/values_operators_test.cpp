@@ -116,10 +116,9 @@ TEST(ValuesOperators, PlusAndConcatenationOnStrings) {
 }
 
 TEST(ValuesOperators, ConcatInPlaceAppendsToUnsharedText) {
-  Value s = S("ab");
+  Value s = S("a");
+  concatInPlace(s, S("b"));  // the first append leaves room
   const char16_t* before = s.str().data();
-  s.mutableStr().reserve(64);
-  before = s.str().data();
   concatInPlace(s, S("cd"));
   EXPECT_EQ(s.str().data(), before);  // appended in the same buffer
   EXPECT_EQ(u8(s.str()), "abcd");
@@ -144,6 +143,25 @@ TEST(ValuesOperators, ConcatInPlaceAppendsToUnsharedText) {
   Value ref = Value::ref(&target);
   concatInPlace(ref, S("y"));
   EXPECT_EQ(u8(target.str()), "xy");
+}
+
+TEST(ValuesOperators, RepeatedAppendsGrowTheBufferGeometrically) {
+  Value s = S("");
+  size_t growths = 0;
+  size_t capacity = s.strCapacity();
+  for (int i = 0; i < 100000; ++i) {
+    concatInPlace(s, S("x"));
+    if (s.strCapacity() != capacity) ++growths;
+    capacity = s.strCapacity();
+  }
+  EXPECT_EQ(s.str().size(), 100000u);
+  EXPECT_EQ(s.str().find_first_not_of(u'x'), std::u16string_view::npos);
+  EXPECT_LE(growths, 20u);  // doubling: about log2(100000) regrowths
+
+  // Appending a string to itself while the block regrows keeps both halves.
+  Value t = S("0123456789abcdef");  // exactly full
+  concatInPlace(t, t);
+  EXPECT_EQ(u8(t.str()), "0123456789abcdef0123456789abcdef");
 }
 
 TEST(ValuesOperators, NegationAndNot) {

@@ -31,7 +31,7 @@ inline int errorOf(const std::function<void()>& f) {
   return 0;
 }
 
-inline std::string u8(const std::u16string& s) { return vbs::toUtf8(s); }
+inline std::string u8(std::u16string_view s) { return vbs::toUtf8(s); }
 
 // An object whose default member returns a fixed value (or has none).
 class DefaultHolder : public vbs::Object {
