@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/codepage.h"
 #include "vbscript/builtins_support.h"
@@ -52,6 +56,20 @@ bool anyLane(Units8 m) {
 
 }  // namespace
 
+// Two bits per lane set in a comparison result, lane k at bits 2k and 2k+1.
+uint32_t laneBits(Units8 m) {
+#if defined(__SSE2__)
+  return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(m)));
+#else
+  uint64_t w[2];
+  std::memcpy(w, &m, sizeof w);
+  uint32_t bits = 0;
+  for (int lane = 0; lane < 8; ++lane)
+    if ((w[lane / 4] >> (16 * (lane % 4))) & 1) bits |= 3u << (2 * lane);
+  return bits;
+#endif
+}
+
 // Binary search: candidate positions where the first two characters match
 // (the first one for a one-character needle) are found eight at a time, then
 // checked in full.
@@ -60,24 +78,19 @@ static size_t findBinary(ustring_view hay, ustring_view needle, size_t from) {
   const char16_t* h = hay.data();
   const char16_t* n = needle.data();
   const size_t size = needle.size();
-  const char16_t second = size > 1 ? n[1] : 0;
+  const Units8 first = splat(n[0]);
+  const Units8 second = splat(size > 1 ? n[1] : 0);
   size_t i = from;
   // h[i + 8] is read for the second character only when size > 1, and then
   // i + 8 <= last + 1 < hay.size().
   for (; i + 8 <= last + 1; i += 8) {
-    Units8 m = reinterpret_cast<Units8>(load8(h + i) == splat(n[0]));
-    if (size > 1) m &= reinterpret_cast<Units8>(load8(h + i + 1) == splat(second));
-    uint64_t lanes[2];
-    std::memcpy(lanes, &m, sizeof lanes);
-    for (int half = 0; half < 2; ++half) {
-      for (uint64_t bits = lanes[half]; bits;) {
-        const int lane = __builtin_ctzll(bits) / 16;
-        const size_t at = i + static_cast<size_t>(half * 4 + lane);
-        size_t k = 2;
-        while (k < size && h[at + k] == n[k]) ++k;
-        if (k >= size) return at;
-        bits &= ~(uint64_t{0xFFFF} << (lane * 16));
-      }
+    Units8 m = reinterpret_cast<Units8>(load8(h + i) == first);
+    if (size > 1) m &= reinterpret_cast<Units8>(load8(h + i + 1) == second);
+    for (uint32_t bits = laneBits(m); bits; bits &= bits - 1, bits &= bits - 1) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(bits) / 2);
+      size_t k = 2;
+      while (k < size && h[at + k] == n[k]) ++k;
+      if (k >= size) return at;
     }
   }
   for (; i <= last; ++i) {
@@ -86,6 +99,29 @@ static size_t findBinary(ustring_view hay, ustring_view needle, size_t from) {
     if (k == size) return i;
   }
   return ustring_view::npos;
+}
+
+// Every position of the character c in hay, in order, up to limit of them
+// (limit 0: all), passed to found.
+template <typename Found>
+static void findEveryChar(ustring_view hay, char16_t c, size_t limit, Found&& found) {
+  const char16_t* h = hay.data();
+  const size_t n = hay.size();
+  const Units8 wanted = splat(c);
+  size_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    for (uint32_t bits = laneBits(reinterpret_cast<Units8>(load8(h + i) == wanted)); bits;
+         bits &= bits - 1, bits &= bits - 1) {
+      found(i + static_cast<size_t>(__builtin_ctz(bits) / 2));
+      if (++seen == limit) return;
+    }
+  }
+  for (; i < n; ++i)
+    if (h[i] == c) {
+      found(i);
+      if (++seen == limit) return;
+    }
 }
 
 size_t findText(ustring_view hay, ustring_view needle, size_t from, bool textCompare) {
@@ -206,8 +242,8 @@ Value InStrRev(BuiltinContext&, Args args) {
 }
 
 // ---- case mapping ----
-// ASCII text, the common case, is mapped eight units at a time; the argument
-// itself is returned when nothing changes.
+// ASCII text, the common case, is mapped eight units at a time straight into
+// the result; the argument itself is returned when nothing changes.
 template <bool toUpper>
 static Value mapCase(Args args) {
   Value holder;
@@ -219,37 +255,35 @@ static Value mapCase(Args args) {
   const size_t n = s.size();
   constexpr char16_t first = toUpper ? u'a' : u'A';
   constexpr char16_t last = first + 25;
-  auto mapAscii = [](char16_t c) {
-    const bool letter = c >= first && c <= last;
-    return static_cast<char16_t>(toUpper ? c - (letter ? 32 : 0) : c + (letter ? 32 : 0));
-  };
+  char16_t* out;
+  Value result = Value::uninitString(n, out);
   Units8 high{}, changes{};
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    const Units8 v = load8(in + i);
-    high |= v & splat(0xFF80);
-    changes |= inRange(v, first, last);
+    const Units8 w = load8(in + i);
+    const Units8 letters = inRange(w, first, last);
+    high |= w & splat(0xFF80);
+    changes |= letters;
+    const Units8 shift = letters & splat(32);
+    store8(out + i, toUpper ? w - shift : w + shift);
   }
   bool nonAscii = anyLane(high), anyChange = anyLane(changes);
   for (; i < n; ++i) {
-    nonAscii |= in[i] >= 0x80;
-    anyChange |= in[i] >= first && in[i] <= last;
+    const char16_t c = in[i];
+    const bool letter = c >= first && c <= last;
+    nonAscii |= c >= 0x80;
+    anyChange |= letter;
+    out[i] = static_cast<char16_t>(toUpper ? c - (letter ? 32 : 0) : c + (letter ? 32 : 0));
   }
-  if (!nonAscii && !anyChange) return v.isString() ? v : Value::string(s);
-  ustring r(n, u'\0');
-  char16_t* out = r.data();
-  if (!nonAscii) {
-    for (i = 0; i + 8 <= n; i += 8) {
-      const Units8 w = load8(in + i);
-      const Units8 shift = inRange(w, first, last) & splat(32);
-      store8(out + i, toUpper ? w - shift : w + shift);
+  if (nonAscii) {
+    anyChange = false;
+    for (i = 0; i < n; ++i) {
+      out[i] = toUpper ? upperChar(in[i]) : lowerChar(in[i]);
+      anyChange |= out[i] != in[i];
     }
-    for (; i < n; ++i) out[i] = mapAscii(in[i]);
-  } else {
-    for (i = 0; i < n; ++i) out[i] = toUpper ? upperChar(in[i]) : lowerChar(in[i]);
-    if (r == s && v.isString()) return v;
   }
-  return Value::string(std::move(r));
+  if (!anyChange && v.isString()) return v;
+  return result;
 }
 
 Value LCase(BuiltinContext&, Args args) { return mapCase<false>(args); }
@@ -342,24 +376,48 @@ Value Replace(BuiltinContext&, Args args) {
   const bool textCompare = textCompareArg(args, 5);
   if (start > expr.size()) return Value::string(ustring());
   ustring_view rest = expr.substr(start - 1);
-  size_t at = find.empty() || count == 0 ? ustring_view::npos : findText(rest, find, 0, textCompare);
-  if (at == ustring_view::npos) {
+  // The matches are found first so that the result is built once, at its size.
+  constexpr size_t kInlineMatches = 32;
+  size_t firstMatches[kInlineMatches];
+  std::vector<size_t> moreMatches;
+  size_t matches = 0;
+  auto record = [&](size_t match) {
+    if (matches < kInlineMatches) firstMatches[matches] = match;
+    else moreMatches.push_back(match);
+    ++matches;
+  };
+  if (find.empty() || count == 0) {
+    // nothing to replace
+  } else if (find.size() == 1 && !textCompare) {
+    findEveryChar(rest, find[0], count > 0 ? static_cast<size_t>(count) : 0, record);
+  } else {
+    for (size_t at = findText(rest, find, 0, textCompare); at != ustring_view::npos;
+         at = findText(rest, find, at + find.size(), textCompare)) {
+      record(at);
+      if (count > 0 && --count == 0) break;
+    }
+  }
+  if (matches == 0) {
     if (start == 1 && args[0].isString()) return args[0];
     return Value::string(rest);
   }
-  ustring out;
-  out.reserve(rest.size() + (repl.size() > find.size() ? repl.size() - find.size() : 0));
+  const size_t length = rest.size() - matches * find.size() + matches * repl.size();
+  checkLength(length);
+  char16_t* out;
+  Value result = Value::uninitString(length, out);
+  auto put = [&out](ustring_view piece) {
+    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size() * sizeof(char16_t));
+    out += piece.size();
+  };
   size_t from = 0;
-  while (at != ustring_view::npos) {
-    out.append(rest.substr(from, at - from));
-    out.append(repl);
-    checkLength(out.size());
-    from = at + find.size();
-    if (count > 0 && --count == 0) break;
-    at = findText(rest, find, from, textCompare);
+  for (size_t m = 0; m < matches; ++m) {
+    const size_t match = m < kInlineMatches ? firstMatches[m] : moreMatches[m - kInlineMatches];
+    put(rest.substr(from, match - from));
+    put(repl);
+    from = match + find.size();
   }
-  out.append(rest.substr(from));
-  return makeString(std::move(out));
+  put(rest.substr(from));
+  return result;
 }
 
 // ---- URL-style escapes ----

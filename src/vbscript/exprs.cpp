@@ -115,26 +115,39 @@ inline bool mayPassByRef(const std::vector<NodePtr>& args) {
   return false;
 }
 
-// Plain argument values (built-ins): dereferenced, objects as they are.
+// Plain argument values (built-ins, array indexes): dereferenced, objects as
+// they are. Only the values given are constructed, each evaluated in place.
 struct PlainArgs {
-  Value small[6];
-  std::vector<Value> large;
-  Value* data = small;
-  size_t n;
-  PlainArgs(Interp& in, const std::vector<NodePtr>& args) : n(args.size()) {
-    if (n > 6) {
-      large.resize(n);
-      data = large.data();
+  static constexpr size_t kInline = 6;
+  // Owns the constructed values, also when an argument's evaluation throws.
+  struct Slots {
+    alignas(Value) unsigned char raw[kInline * sizeof(Value)];
+    Value* data = reinterpret_cast<Value*>(raw);
+    size_t n = 0;
+    Slots() = default;
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    ~Slots() {
+      for (size_t i = 0; i < n; ++i) data[i].~Value();
+      if (data != reinterpret_cast<Value*>(raw)) ::operator delete(data);
     }
-    for (size_t i = 0; i < n; ++i) data[i] = args[i]->eval(in);
+  } slots;
+  PlainArgs(Interp& in, const std::vector<NodePtr>& args) {
+    const size_t count = args.size();
+    if (count > kInline) slots.data = static_cast<Value*>(::operator new(count * sizeof(Value)));
+    for (const NodePtr& a : args) {
+      new (slots.data + slots.n) Value(a->eval(in));
+      ++slots.n;
+    }
   }
+  std::span<Value> span() { return {slots.data, slots.n}; }
 };
 
 Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args) {
   const Value& base = v.deref();
   if (base.isArray()) {
     PlainArgs idx(in, args);
-    return arrayElement(*base.arr(), {idx.data, idx.n});
+    return arrayElement(*base.arr(), idx.span());
   }
   if (base.isObject()) {
     if (base.isNothing()) raise(errObjectVarNotSet);
@@ -160,7 +173,7 @@ void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args,
     Value stored = isSet ? std::move(v) : letValue(std::move(v));
     if (isSet && !stored.isObject()) raise(errObjectRequired);
     ArrayBody& body = base.mutableArr();
-    arrayElement(body, {idx.data, idx.n}) = std::move(stored);
+    arrayElement(body, idx.span()) = std::move(stored);
     return;
   }
   if (base.isObject()) {
@@ -180,7 +193,7 @@ Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& ar
   if (!base.isArray()) return nullptr;
   PlainArgs idx(in, args);
   ArrayBody& body = base.mutableArr();
-  Value* p = &arrayElement(body, {idx.data, idx.n});
+  Value* p = &arrayElement(body, idx.span());
   ++body.locks;
   ++body.refs;
   hold.arrays.push_back(&body);
@@ -458,7 +471,7 @@ struct BuiltinNode final : Node {
   }
   Value eval(Interp& in) override {
     PlainArgs av(in, args);
-    return def->fn(in.builtins, std::span<Value>(av.data, av.n));
+    return def->fn(in.builtins, av.span());
   }
 };
 

@@ -1,6 +1,11 @@
 // The string block of Value: allocation, release and growth.
+//
+// Scripts make and drop short strings at a high rate (every Mid, every
+// concatenation), so blocks of up to 120 characters are kept on per-thread
+// free lists by size class and reused instead of going back to malloc.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "vbscript/errors.h"
 #include "vbscript/value.h"
@@ -13,12 +18,45 @@ namespace {
 // inside 32-bit counts.
 constexpr size_t kMaxChars = (size_t{1} << 31) - 64;
 
-}  // namespace
+// Size classes step by 8 characters (16 bytes) up to kPooledChars.
+constexpr size_t kClassStep = 8;
+constexpr size_t kPooledChars = 120;
+constexpr size_t kClasses = kPooledChars / kClassStep + 1;
+constexpr uint32_t kMaxPooledPerClass = 64;
 
-StringBody* StringBody::allocate(size_t capacity) {
-  if (capacity > kMaxChars) raise(errOutOfMemory);
-  void* block = std::malloc(sizeof(StringBody) + capacity * sizeof(char16_t));
-  if (!block) raise(errOutOfMemory);
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct BlockPool {
+  FreeBlock* head[kClasses] = {};
+  uint32_t count[kClasses] = {};
+  // Set once the thread's pool is gone: values destroyed later (static
+  // tables at exit) free their blocks directly.
+  bool closed = false;
+  ~BlockPool() {
+    closed = true;
+    for (FreeBlock* h : head)
+      while (h) {
+        FreeBlock* next = h->next;
+        std::free(h);
+        h = next;
+      }
+    std::fill(std::begin(head), std::end(head), nullptr);
+  }
+};
+
+thread_local BlockPool pool;
+
+size_t blockBytes(size_t capacity) { return sizeof(StringBody) + capacity * sizeof(char16_t); }
+
+// Small capacities are rounded up to their class so that a block can be
+// reused for any request of the class.
+size_t roundedCapacity(size_t capacity) {
+  return capacity <= kPooledChars ? (capacity + kClassStep - 1) / kClassStep * kClassStep : capacity;
+}
+
+StringBody* initialise(void* block, size_t capacity) {
   StringBody* b = static_cast<StringBody*>(block);
   b->refs = 1;
   b->length = 0;
@@ -27,7 +65,39 @@ StringBody* StringBody::allocate(size_t capacity) {
   return b;
 }
 
-void StringBody::destroy(StringBody* body) noexcept { std::free(body); }
+}  // namespace
+
+StringBody* StringBody::allocate(size_t capacity) {
+  if (capacity <= kPooledChars) {
+    const size_t cls = (capacity + kClassStep - 1) / kClassStep;
+    capacity = cls * kClassStep;
+    if (FreeBlock* f = pool.head[cls]) {
+      pool.head[cls] = f->next;
+      --pool.count[cls];
+      return initialise(f, capacity);
+    }
+  } else if (capacity > kMaxChars) {
+    raise(errOutOfMemory);
+  }
+  void* block = std::malloc(blockBytes(capacity));
+  if (!block) raise(errOutOfMemory);
+  return initialise(block, capacity);
+}
+
+void StringBody::destroy(StringBody* body) noexcept {
+  const size_t capacity = body->capacity;
+  if (capacity <= kPooledChars) {
+    const size_t cls = capacity / kClassStep;
+    if (pool.count[cls] < kMaxPooledPerClass && !pool.closed) {
+      FreeBlock* f = reinterpret_cast<FreeBlock*>(body);
+      f->next = pool.head[cls];
+      pool.head[cls] = f;
+      ++pool.count[cls];
+      return;
+    }
+  }
+  std::free(body);
+}
 
 void Value::appendStrGrowing(ustring_view tail) {
   StringBody* old = u_.s;
@@ -35,13 +105,12 @@ void Value::appendStrGrowing(ustring_view tail) {
   const size_t needed = length + tail.size();
   if (needed > kMaxChars) raise(errOutOfMemory);
   // Doubling keeps repeated appends linear; a first append leaves some room.
-  size_t capacity = std::max<size_t>(needed, 2 * length);
-  if (capacity < 16) capacity = 16;
-  if (capacity > kMaxChars) capacity = kMaxChars;
+  size_t capacity = std::max<size_t>({needed, 2 * length, 16});
+  capacity = std::min(roundedCapacity(capacity), kMaxChars);
   const bool ownTail = tail.data() >= old->chars() && tail.data() < old->chars() + old->capacity;
-  if (old->refs == 1 && !ownTail) {
-    // realloc can often extend the block where it lies.
-    void* block = std::realloc(old, sizeof(StringBody) + capacity * sizeof(char16_t));
+  if (old->refs == 1 && !ownTail && capacity > kPooledChars && old->capacity > kPooledChars) {
+    // realloc can often extend a large block where it lies.
+    void* block = std::realloc(old, blockBytes(capacity));
     if (!block) raise(errOutOfMemory);
     StringBody* b = static_cast<StringBody*>(block);
     b->capacity = static_cast<uint32_t>(capacity);
@@ -52,7 +121,7 @@ void Value::appendStrGrowing(ustring_view tail) {
   }
   StringBody* b = StringBody::allocate(capacity);
   std::memcpy(b->chars(), old->chars(), length * sizeof(char16_t));
-  if (!tail.empty()) std::memcpy(b->chars() + length, tail.data(), tail.size() * sizeof(char16_t));
+  std::memcpy(b->chars() + length, tail.data(), tail.size() * sizeof(char16_t));
   b->length = static_cast<uint32_t>(needed);
   u_.s = b;
   if (--old->refs == 0) StringBody::destroy(old);
