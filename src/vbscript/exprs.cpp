@@ -391,7 +391,9 @@ struct GlobalCallNode final : Node {
     raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
   }
   const Value& read(Interp& in, Value& tmp) override {
-    tmp = entry->proc ? in.callProcNodes(entry->proc, nullptr, args) : GlobalCallNode::eval(in);
+    // tmp arrives Empty: the result is built in place.
+    if (entry->proc) new (&tmp) Value(in.callProcNodes(entry->proc, nullptr, args));
+    else new (&tmp) Value(GlobalCallNode::eval(in));
     return tmp;
   }
   Value eval(Interp& in) override {
@@ -446,7 +448,7 @@ struct MeMemberNode final : Node {
     return me->invokeMember(id, kind, av.span());
   }
   const Value& read(Interp& in, Value& tmp) override {
-    tmp = MeMemberNode::eval(in);
+    new (&tmp) Value(MeMemberNode::eval(in));
     return tmp;
   }
   Value eval(Interp& in) override { return call(in, CallKind::Get); }
@@ -668,204 +670,6 @@ struct GetRefNode final : Node {
   }
 };
 
-// ---- operators ----
-inline bool isSmallInt(VarType t) { return t == vtInteger || t == vtLong; }
-inline int32_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
-inline Value fromInt32(int32_t r, bool bothInteger) {
-  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
-  return Value::long_(r);
-}
-inline Value fromInt64(int64_t r, bool bothInteger) {
-  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
-  if (r >= INT32_MIN && r <= INT32_MAX) return Value::long_(static_cast<int32_t>(r));
-  return Value::dbl(static_cast<double>(r));
-}
-
-struct BinaryNode : Node {
-  NodePtr left, right;
-  BinaryNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)) {}
-};
-
-#define VBS_BINARY_NODE(NAME, ...)                                    \
-  struct NAME final : BinaryNode {                                    \
-    using BinaryNode::BinaryNode;                                     \
-    [[gnu::always_inline]] inline Value compute(Interp& in) {        \
-      Value ta, tb;                                                   \
-      const Value& a = fetch(in, left.get(), ta);                     \
-      const Value& b = fetch(in, right.get(), tb);                    \
-      __VA_ARGS__                                                     \
-    }                                                                 \
-    Value eval(Interp& in) override { return compute(in); }           \
-    const Value& read(Interp& in, Value& tmp) override {              \
-      tmp = compute(in);                                              \
-      return tmp;                                                     \
-    }                                                                 \
-  };
-
-VBS_BINARY_NODE(AddNode, {
-  VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y))
-    return fromInt64(static_cast<int64_t>(smallInt(a)) + smallInt(b), x == vtInteger && y == vtInteger);
-  if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() + b.asDouble());
-  return opAdd(a, b);
-})
-VBS_BINARY_NODE(SubNode, {
-  VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y))
-    return fromInt64(static_cast<int64_t>(smallInt(a)) - smallInt(b), x == vtInteger && y == vtInteger);
-  if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() - b.asDouble());
-  return opSub(a, b);
-})
-VBS_BINARY_NODE(MulNode, {
-  VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y))
-    return fromInt64(static_cast<int64_t>(smallInt(a)) * smallInt(b), x == vtInteger && y == vtInteger);
-  if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() * b.asDouble());
-  return opMul(a, b);
-})
-VBS_BINARY_NODE(DivNode, {
-  if (a.type() == vtDouble && b.type() == vtDouble && b.asDouble() != 0)
-    return Value::dbl(a.asDouble() / b.asDouble());
-  return opDiv(a, b);
-})
-VBS_BINARY_NODE(IntDivNode, {
-  VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y)) {
-    int32_t d = smallInt(b), n = smallInt(a);
-    if (d != 0 && !(d == -1 && n == INT32_MIN)) return fromInt32(n / d, x == vtInteger && y == vtInteger);
-  }
-  return opIntDiv(a, b);
-})
-// x Mod 7: a constant divisor of 2 or more takes a multiply in place of a
-// division (remainder by a precomputed reciprocal; same result and sign as %).
-struct ModNode final : BinaryNode {
-  int32_t constDivisor = 0;  // 0: none
-  bool constIsInteger = false;
-  uint64_t reciprocal = 0;
-  ModNode(NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)) {
-    if (right->shape != NodeShape::Const) return;
-    const Value& d = *right->direct;
-    if (!isSmallInt(d.type()) || smallInt(d) < 2) return;
-    constDivisor = smallInt(d);
-    constIsInteger = d.type() == vtInteger;
-    uint64_t u = static_cast<uint64_t>(constDivisor);
-    reciprocal = UINT64_MAX / u + 1 + ((u & (u - 1)) == 0 ? 1 : 0);
-  }
-  static int32_t remainderBy(int32_t n, uint64_t reciprocal, int32_t d) {
-    uint64_t low = reciprocal * static_cast<uint64_t>(static_cast<int64_t>(n));
-    auto high = static_cast<int32_t>(
-        static_cast<uint64_t>((static_cast<unsigned __int128>(low) * static_cast<uint64_t>(d)) >> 64));
-    return high - ((d - 1) & (n >> 31));
-  }
-  [[gnu::always_inline]] inline Value compute(Interp& in) {
-    Value ta, tb;
-    const Value& a = fetch(in, left.get(), ta);
-    if (constDivisor && isSmallInt(a.type()))
-      return fromInt32(remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
-    const Value& b = fetch(in, right.get(), tb);
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y)) {
-      int32_t d = smallInt(b), n = smallInt(a);
-      if (d != 0 && d != -1) return fromInt32(n % d, x == vtInteger && y == vtInteger);
-    }
-    return opMod(a, b);
-  }
-  Value eval(Interp& in) override { return compute(in); }
-  const Value& read(Interp& in, Value& tmp) override {
-    tmp = compute(in);
-    return tmp;
-  }
-};
-VBS_BINARY_NODE(PowNode, { return opPow(a, b); })
-VBS_BINARY_NODE(ConcatNode, { return opConcat(a, b); })
-VBS_BINARY_NODE(AndNode, {
-  if (a.type() == vtBoolean && b.type() == vtBoolean) return Value::boolean(a.asBoolean() && b.asBoolean());
-  return opAnd(a, b);
-})
-VBS_BINARY_NODE(OrNode, {
-  if (a.type() == vtBoolean && b.type() == vtBoolean) return Value::boolean(a.asBoolean() || b.asBoolean());
-  return opOr(a, b);
-})
-VBS_BINARY_NODE(XorNode, { return opXor(a, b); })
-VBS_BINARY_NODE(EqvNode, { return opEqv(a, b); })
-VBS_BINARY_NODE(ImpNode, { return opImp(a, b); })
-VBS_BINARY_NODE(IsNode, { return Value::boolean(opIs(a, b)); })
-
-struct CompareNode final : BinaryNode {
-  CompareOp op;
-  CompareNode(CompareOp o, NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)), op(o) {}
-  static bool check(CompareOp op, int c) {
-    switch (op) {
-      case CompareOp::Eq: return c == 0;
-      case CompareOp::Ne: return c != 0;
-      case CompareOp::Lt: return c < 0;
-      case CompareOp::Le: return c <= 0;
-      case CompareOp::Gt: return c > 0;
-      case CompareOp::Ge: return c >= 0;
-    }
-    return false;
-  }
-  const Value& read(Interp& in, Value& tmp) override {
-    tmp = compute(in);
-    return tmp;
-  }
-  Value eval(Interp& in) override { return compute(in); }
-  bool test(Interp& in) override {
-    Value ta, tb;
-    const Value& a = fetch(in, left.get(), ta);
-    const Value& b = fetch(in, right.get(), tb);
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y)) {
-      int32_t p = smallInt(a), q = smallInt(b);
-      return check(op, p < q ? -1 : p > q ? 1 : 0);
-    }
-    if (x == vtDouble && y == vtDouble) {
-      double p = a.asDouble(), q = b.asDouble();
-      return check(op, p < q ? -1 : p > q ? 1 : 0);
-    }
-    Value r = opCompare(op, a, b, left->literal, right->literal);
-    return r.type() == vtBoolean && r.asBoolean();
-  }
-  [[gnu::always_inline]] inline Value compute(Interp& in) {
-    Value ta, tb;
-    const Value& a = fetch(in, left.get(), ta);
-    const Value& b = fetch(in, right.get(), tb);
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y)) {
-      int32_t p = smallInt(a), q = smallInt(b);
-      return Value::boolean(check(op, p < q ? -1 : p > q ? 1 : 0));
-    }
-    if (x == vtDouble && y == vtDouble) {
-      double p = a.asDouble(), q = b.asDouble();
-      return Value::boolean(check(op, p < q ? -1 : p > q ? 1 : 0));
-    }
-    return opCompare(op, a, b, left->literal, right->literal);
-  }
-};
-
-struct NegNode final : Node {
-  NodePtr operand;
-  explicit NegNode(NodePtr o) : operand(std::move(o)) {}
-  Value eval(Interp& in) override {
-    Value t;
-    const Value& a = fetch(in, operand.get(), t);
-    if (a.type() == vtInteger && a.asInteger() != -32768) return Value::integer(static_cast<int16_t>(-a.asInteger()));
-    if (a.type() == vtDouble) return Value::dbl(-a.asDouble());
-    return opNeg(a);
-  }
-};
-
-struct NotNode final : Node {
-  NodePtr operand;
-  explicit NotNode(NodePtr o) : operand(std::move(o)) {}
-  Value eval(Interp& in) override {
-    Value t;
-    const Value& a = fetch(in, operand.get(), t);
-    if (a.type() == vtBoolean) return Value::boolean(!a.asBoolean());
-    return opNot(a);
-  }
-};
-
 }  // namespace
 
 NodePtr makeConst(Value v, bool literal) {
@@ -913,36 +717,5 @@ NodePtr makeApplyValue(NodePtr base, std::vector<NodePtr> args) {
 NodePtr makeEval(NodePtr text) { return std::make_unique<EvalNode>(std::move(text)); }
 NodePtr makeExecute(NodePtr text, bool global) { return std::make_unique<ExecuteNode>(std::move(text), global); }
 NodePtr makeGetRef(NodePtr name) { return std::make_unique<GetRefNode>(std::move(name)); }
-
-NodePtr makeUnary(Tok op, NodePtr operand) {
-  if (op == Tok::Not) return std::make_unique<NotNode>(std::move(operand));
-  return std::make_unique<NegNode>(std::move(operand));
-}
-
-NodePtr makeBinary(Tok op, NodePtr l, NodePtr r) {
-  switch (op) {
-    case Tok::Plus: return std::make_unique<AddNode>(std::move(l), std::move(r));
-    case Tok::Minus: return std::make_unique<SubNode>(std::move(l), std::move(r));
-    case Tok::Star: return std::make_unique<MulNode>(std::move(l), std::move(r));
-    case Tok::Slash: return std::make_unique<DivNode>(std::move(l), std::move(r));
-    case Tok::Backslash: return std::make_unique<IntDivNode>(std::move(l), std::move(r));
-    case Tok::Mod: return std::make_unique<ModNode>(std::move(l), std::move(r));
-    case Tok::Caret: return std::make_unique<PowNode>(std::move(l), std::move(r));
-    case Tok::Amp: return std::make_unique<ConcatNode>(std::move(l), std::move(r));
-    case Tok::And: return std::make_unique<AndNode>(std::move(l), std::move(r));
-    case Tok::Or: return std::make_unique<OrNode>(std::move(l), std::move(r));
-    case Tok::Xor: return std::make_unique<XorNode>(std::move(l), std::move(r));
-    case Tok::Eqv: return std::make_unique<EqvNode>(std::move(l), std::move(r));
-    case Tok::Imp: return std::make_unique<ImpNode>(std::move(l), std::move(r));
-    case Tok::Is: return std::make_unique<IsNode>(std::move(l), std::move(r));
-    case Tok::Eq: return std::make_unique<CompareNode>(CompareOp::Eq, std::move(l), std::move(r));
-    case Tok::Ne: return std::make_unique<CompareNode>(CompareOp::Ne, std::move(l), std::move(r));
-    case Tok::Lt: return std::make_unique<CompareNode>(CompareOp::Lt, std::move(l), std::move(r));
-    case Tok::Le: return std::make_unique<CompareNode>(CompareOp::Le, std::move(l), std::move(r));
-    case Tok::Gt: return std::make_unique<CompareNode>(CompareOp::Gt, std::move(l), std::move(r));
-    case Tok::Ge: return std::make_unique<CompareNode>(CompareOp::Ge, std::move(l), std::move(r));
-    default: return makeRaise(51, u"Internal error");
-  }
-}
 
 }  // namespace vbs

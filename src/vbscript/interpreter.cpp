@@ -2,6 +2,7 @@
 // guards, host runs (addCode / executeStatement) and dynamic code (Execute,
 // ExecuteGlobal, Eval).
 #include <algorithm>
+#include <new>
 #include <sys/mman.h>
 
 #include "vbscript/convert.h"
@@ -127,54 +128,62 @@ void Interp::setErrFrom(const ScriptError& e) {
 
 namespace {
 
-// Restores the interpreter after a call, whatever way it ends.
-struct CallScope {
+// A procedure's frame on the value stack, undone whatever way the call ends:
+// the slots are emptied (the stack's memory is reused, and zero is Empty),
+// the caller's frame and stack top come back.
+struct ProcFrame {
   Interp& in;
+  Frame f;
   Value* base;
   uint32_t n;
-  Frame* savedFrame;
-  CallScope(Interp& i, Value* b, uint32_t count) : in(i), base(b), n(count), savedFrame(i.frame) {
+  [[gnu::always_inline]] ProcFrame(Interp& i, Proc* p, ClassInstance* me, Value* b)
+      : in(i), base(b), n(p->nLocals) {
+    f.locals = b;
+    f.proc = p;
+    f.me = me;
+    f.caller = i.frame;
+    f.ownsExtras = true;
+    in.stackTop = b + n;
     ++in.depth;
   }
-  ~CallScope() {
-    in.frame = savedFrame;
-    for (uint32_t k = 0; k < n; ++k) base[k] = Value();
+  [[gnu::always_inline]] ~ProcFrame() {
+    in.frame = f.caller;
+    if (f.extras) [[unlikely]] delete f.extras;
+    for (uint32_t k = 0; k < n; ++k) base[k].clear();
     in.stackTop = base;
     --in.depth;
   }
+  // Runs the body with this frame current; the arguments are already in place.
+  [[gnu::always_inline]] Value run(Proc* p) {
+    for (auto& [slot, bounds] : p->fixedArrays) {
+      if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
+      else base[slot] = makeFixedArray(bounds);
+    }
+    for (auto& [slot, value] : p->consts) base[slot] = value;
+    in.frame = &f;
+    try {
+      runBlock(in, p->body);
+    } catch (const ScriptError&) {
+      if (!in.errorSiteSet) {
+        in.errorSite = f.current;
+        in.errorSiteSet = true;
+      }
+      throw;
+    }
+    if (p->resultSlot >= 0) return std::move(base[p->resultSlot]);
+    return Value();
+  }
 };
 
-[[gnu::always_inline]] inline Value runFrame(Interp& in, Proc* p, ClassInstance* me, Value* base, Frame*& framePtr) {
-  for (auto& [slot, bounds] : p->fixedArrays) {
-    if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
-    else base[slot] = makeFixedArray(bounds);
-  }
-  for (auto& [slot, value] : p->consts) base[slot] = value;
-  Frame f;
-  f.locals = base;
-  f.proc = p;
-  f.me = me;
-  f.caller = in.frame;
-  in.frame = &f;
-  framePtr = &f;
-  f.ownsExtras = true;
-  struct ExtrasCleanup {
-    Frame& f;
-    ~ExtrasCleanup() {
-      if (f.ownsExtras) delete f.extras;
-    }
-  } cleanup{f};
-  try {
-    runBlock(in, p->body);
-  } catch (const ScriptError&) {
-    if (!in.errorSiteSet) {
-      in.errorSite = f.current;
-      in.errorSiteSet = true;
-    }
-    throw;
-  }
-  if (p->resultSlot >= 0) return std::move(base[p->resultSlot]);
-  return Value();
+// Room for the procedure's locals on the value stack.
+[[gnu::always_inline]] inline Value* claimSlots(Interp& in, Proc* p) {
+  Value* base = in.stackTop;
+  if (static_cast<size_t>(in.stackEnd - base) < p->nLocals) [[unlikely]] raise(errOutOfStack);
+  return base;
+}
+
+[[noreturn, gnu::noinline]] void raiseWrongArgs(Proc* p) {
+  raise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" + p->name + u"'");
 }
 
 }  // namespace
@@ -182,40 +191,36 @@ struct CallScope {
 Value Interp::callProc(Proc* p, ClassInstance* me, std::span<Value> args) {
   if (args.size() != p->nParams) raise(errWrongArgs);
   enterCall();
-  Value* base = stackTop;
-  if (!stack || static_cast<size_t>(stackEnd - base) < p->nLocals) raise(errOutOfStack);
-  stackTop = base + p->nLocals;
-  CallScope scope(*this, base, p->nLocals);
+  Value* base = claimSlots(*this, p);
+  ProcFrame frame(*this, p, me, base);
   for (size_t i = 0; i < args.size(); ++i) {
     if (p->byVal[i] || !args[i].isByRef()) base[i] = args[i].deref();
     else base[i] = args[i];
   }
   Value keepMe = me ? Value::object(me) : Value();
-  Frame* f = nullptr;
-  return runFrame(*this, p, me, base, f);
+  return frame.run(p);
 }
 
 Value Interp::callProcNodes(Proc* p, ClassInstance* me, const std::vector<NodePtr>& args) {
-  if (args.size() != p->nParams) raise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" + p->name + u"'");
+  if (args.size() != p->nParams) [[unlikely]] raiseWrongArgs(p);
   enterCall();
-  Value* base = stackTop;
-  if (!stack || static_cast<size_t>(stackEnd - base) < p->nLocals) raise(errOutOfStack);
-  stackTop = base + p->nLocals;
-  CallScope scope(*this, base, p->nLocals);
+  Value* base = claimSlots(*this, p);
+  ProcFrame frame(*this, p, me, base);
+  const uint8_t* byVal = p->byVal.data();
   CallHold hold;
   for (size_t i = 0; i < args.size(); ++i) {
     Node* a = args[i].get();
-    if (!p->byVal[i] && !a->paren && a->addressable) {
+    if (!byVal[i] && !a->paren && a->addressable) {
       if (Value* ptr = a->address(*this, hold)) {
         base[i] = Value::ref(ptr);
         continue;
       }
     }
-    base[i] = a->eval(*this);
+    // Empty slot: the value is built in place.
+    new (&base[i]) Value(a->eval(*this));
   }
   Value keepMe = me ? Value::object(me) : Value();
-  Frame* f = nullptr;
-  return runFrame(*this, p, me, base, f);
+  return frame.run(p);
 }
 
 void Interp::recordError(const ScriptError& e, const Stmt* site) {

@@ -36,7 +36,8 @@ struct Node {
   virtual ~Node() = default;
   // The value; objects stay objects (default members are read by the user).
   virtual Value eval(Interp& in) = 0;
-  // The value without a copy where the node names storage; tmp holds computed values.
+  // The value without a copy where the node names storage; tmp holds computed
+  // values. Callers pass tmp Empty, so a node may build its result in place.
   virtual const Value& read(Interp& in, Value& tmp) {
     tmp = eval(in);
     return tmp;

@@ -81,6 +81,30 @@ struct AssignStorageStmt final : Stmt {
   }
 };
 
+// A local variable target.
+struct AssignLocalStmt final : Stmt {
+  NodePtr target, value;
+  AssignLocalStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
+  Flow exec(Interp& in) override {
+    Value v = value->eval(in);
+    if (v.isObject()) [[unlikely]] v = defaultValue(v);
+    in.frame->locals[target->slot].deref() = std::move(v);
+    return Flow::Normal;
+  }
+};
+
+// A declared global variable target, reached directly.
+struct AssignDirectStmt final : Stmt {
+  NodePtr target, value;
+  AssignDirectStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
+  Flow exec(Interp& in) override {
+    Value v = value->eval(in);
+    if (v.isObject()) [[unlikely]] v = defaultValue(v);
+    *target->direct = std::move(v);
+    return Flow::Normal;
+  }
+};
+
 // x = x + e, adding in place (e cannot run script code).
 struct AddAssignStmt final : Stmt {
   NodePtr target, operand;
@@ -158,6 +182,13 @@ inline bool evalCondition(Interp& in, Node& cond) {
   if (!in.frame->resumeNext) return cond.test(in);
   return evalConditionGuarded(in, cond);
 }
+
+// If c Then ... [Else ...] End If: one condition.
+struct IfElseStmt final : Stmt {
+  NodePtr condition;
+  Block then, otherwise;
+  Flow exec(Interp& in) override { return runBlock(in, evalCondition(in, *condition) ? then : otherwise); }
+};
 
 struct IfStmt final : Stmt {
   std::vector<NodePtr> conditions;
@@ -434,6 +465,10 @@ struct EraseStmt final : Stmt {
 }  // namespace
 
 StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
+  if (!isSet && target->shape == NodeShape::Local)
+    return std::make_unique<AssignLocalStmt>(std::move(target), std::move(value));
+  if (!isSet && target->shape == NodeShape::Direct)
+    return std::make_unique<AssignDirectStmt>(std::move(target), std::move(value));
   if (!isSet && (target->shape == NodeShape::Local || target->shape == NodeShape::Global ||
                  target->shape == NodeShape::Direct || target->shape == NodeShape::Field))
     return std::make_unique<AssignStorageStmt>(std::move(target), std::move(value));
@@ -447,6 +482,13 @@ StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {
   return std::make_unique<AppendStmt>(std::move(target), std::move(pieces));
 }
 StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock) {
+  if (conditions.size() == 1) {
+    auto s = std::make_unique<IfElseStmt>();
+    s->condition = std::move(conditions[0]);
+    s->then = std::move(blocks[0]);
+    s->otherwise = std::move(elseBlock);
+    return s;
+  }
   auto s = std::make_unique<IfStmt>();
   s->conditions = std::move(conditions);
   s->blocks = std::move(blocks);

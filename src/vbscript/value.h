@@ -95,6 +95,12 @@ class Value {
     }
     return *this;
   }
+  // Back to Empty, releasing what the value held.
+  [[gnu::always_inline]] void clear() noexcept {
+    release();
+    type_ = vtEmpty;
+    u_.i64 = 0;
+  }
   void swap(Value& o) noexcept {
     std::swap(type_, o.type_);
     std::swap(u_, o.u_);

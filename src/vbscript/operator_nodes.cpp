@@ -1,0 +1,368 @@
+// Executable operator nodes. Arithmetic and comparisons are templates over
+// where their operands live (a local slot, a fixed value such as a constant
+// or a declared global, or any other node), so that `n - 1` or `i < 2` read
+// their operands without virtual calls or temporaries. Integer/Long/Double
+// cases are handled inline; everything else goes to the general operators.
+#include <cmath>
+#include <new>
+
+#include "vbscript/errors.h"
+#include "vbscript/exprs.h"
+#include "vbscript/operators.h"
+#include "vbscript/runtime.h"
+
+namespace vbs {
+namespace {
+
+inline bool isSmallInt(VarType t) { return t == vtInteger || t == vtLong; }
+inline int32_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
+inline Value fromInt32(int32_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
+  return Value::long_(r);
+}
+inline Value fromInt64(int64_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
+  if (r >= INT32_MIN && r <= INT32_MAX) return Value::long_(static_cast<int32_t>(r));
+  return Value::dbl(static_cast<double>(r));
+}
+
+// ---- operand access ----
+enum class Kind { Local, Fixed, Any };
+
+template <Kind K>
+struct Operand;
+
+template <>
+struct Operand<Kind::Local> {
+  static constexpr bool runsCode = false;
+  uint32_t slot;
+  explicit Operand(Node* n) : slot(n->slot) {}
+  [[gnu::always_inline]] const Value& get(Interp& in, Value&) const { return in.frame->locals[slot].deref(); }
+};
+
+template <>
+struct Operand<Kind::Fixed> {
+  static constexpr bool runsCode = false;
+  const Value* value;
+  explicit Operand(Node* n) : value(n->direct) {}
+  [[gnu::always_inline]] const Value& get(Interp&, Value&) const { return *value; }
+};
+
+template <>
+struct Operand<Kind::Any> {
+  static constexpr bool runsCode = true;
+  Node* node;
+  explicit Operand(Node* n) : node(n) {}
+  [[gnu::always_inline]] const Value& get(Interp& in, Value& tmp) const { return node->read(in, tmp); }
+};
+
+Kind kindOf(const Node& n) {
+  switch (n.shape) {
+    case NodeShape::Local: return Kind::Local;
+    case NodeShape::Const:
+    case NodeShape::Direct: return Kind::Fixed;
+    default: return Kind::Any;
+  }
+}
+
+// Reads both operands, left first. A variable on the left is copied before
+// the right side runs code, which could change it.
+template <Kind L, Kind R>
+struct OperandPair {
+  Operand<L> a;
+  Operand<R> b;
+  OperandPair(Node* l, Node* r) : a(l), b(r) {}
+  template <class F>
+  [[gnu::always_inline]] auto apply(Interp& in, F&& f) const {
+    Value ta, tb;
+    const Value* x = &a.get(in, ta);
+    if constexpr (!Operand<L>::runsCode && Operand<R>::runsCode) {
+      ta = *x;
+      x = &ta;
+    }
+    const Value& y = b.get(in, tb);
+    return f(*x, y);
+  }
+};
+
+// ---- the operations, with their inline fast paths ----
+struct AddOp {
+  static Value apply(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y))
+      return fromInt64(static_cast<int64_t>(smallInt(a)) + smallInt(b), x == vtInteger && y == vtInteger);
+    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() + b.asDouble());
+    return opAdd(a, b);
+  }
+};
+struct SubOp {
+  static Value apply(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y))
+      return fromInt64(static_cast<int64_t>(smallInt(a)) - smallInt(b), x == vtInteger && y == vtInteger);
+    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() - b.asDouble());
+    return opSub(a, b);
+  }
+};
+struct MulOp {
+  static Value apply(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y))
+      return fromInt64(static_cast<int64_t>(smallInt(a)) * smallInt(b), x == vtInteger && y == vtInteger);
+    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() * b.asDouble());
+    return opMul(a, b);
+  }
+};
+
+template <class Op, Kind L, Kind R>
+struct ArithNode final : Node {
+  NodePtr left, right;
+  OperandPair<L, R> operands;
+  ArithNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)), operands(left.get(), right.get()) {}
+  [[gnu::always_inline]] Value compute(Interp& in) {
+    return operands.apply(in, [](const Value& a, const Value& b) { return Op::apply(a, b); });
+  }
+  Value eval(Interp& in) override { return compute(in); }
+  const Value& read(Interp& in, Value& tmp) override {
+    new (&tmp) Value(compute(in));  // tmp arrives Empty
+    return tmp;
+  }
+};
+
+template <CompareOp Op>
+[[gnu::always_inline]] inline bool holds(int c) {
+  if constexpr (Op == CompareOp::Eq) return c == 0;
+  if constexpr (Op == CompareOp::Ne) return c != 0;
+  if constexpr (Op == CompareOp::Lt) return c < 0;
+  if constexpr (Op == CompareOp::Le) return c <= 0;
+  if constexpr (Op == CompareOp::Gt) return c > 0;
+  if constexpr (Op == CompareOp::Ge) return c >= 0;
+}
+
+template <CompareOp Op, Kind L, Kind R>
+struct CompareNode final : Node {
+  NodePtr left, right;
+  OperandPair<L, R> operands;
+  CompareNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)), operands(left.get(), right.get()) {}
+  // 1 true, 0 false, -1 neither (the general comparison decides).
+  [[gnu::always_inline]] static int quick(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y)) {
+      int32_t p = smallInt(a), q = smallInt(b);
+      return holds<Op>(p < q ? -1 : p > q ? 1 : 0);
+    }
+    if (x == vtDouble && y == vtDouble) {
+      double p = a.asDouble(), q = b.asDouble();
+      return holds<Op>(p < q ? -1 : p > q ? 1 : 0);
+    }
+    return -1;
+  }
+  Value compute(Interp& in) {
+    return operands.apply(in, [this](const Value& a, const Value& b) {
+      int r = quick(a, b);
+      if (r >= 0) return Value::boolean(r != 0);
+      return opCompare(Op, a, b, left->literal, right->literal);
+    });
+  }
+  Value eval(Interp& in) override { return compute(in); }
+  const Value& read(Interp& in, Value& tmp) override {
+    new (&tmp) Value(compute(in));
+    return tmp;
+  }
+  bool test(Interp& in) override {
+    return operands.apply(in, [this](const Value& a, const Value& b) {
+      int r = quick(a, b);
+      if (r >= 0) return r != 0;
+      Value v = opCompare(Op, a, b, left->literal, right->literal);
+      return v.type() == vtBoolean && v.asBoolean();
+    });
+  }
+};
+
+// Picks the instantiation for the operands' kinds.
+template <template <Kind, Kind> class Make>
+NodePtr byKinds(NodePtr l, NodePtr r) {
+  Kind kl = kindOf(*l), kr = kindOf(*r);
+  auto pick = [&]<Kind L>() -> NodePtr {
+    switch (kr) {
+      case Kind::Local: return Make<L, Kind::Local>::make(std::move(l), std::move(r));
+      case Kind::Fixed: return Make<L, Kind::Fixed>::make(std::move(l), std::move(r));
+      default: return Make<L, Kind::Any>::make(std::move(l), std::move(r));
+    }
+  };
+  switch (kl) {
+    case Kind::Local: return pick.template operator()<Kind::Local>();
+    case Kind::Fixed: return pick.template operator()<Kind::Fixed>();
+    default: return pick.template operator()<Kind::Any>();
+  }
+}
+
+template <class Op>
+struct ArithMaker {
+  template <Kind L, Kind R>
+  struct M {
+    static NodePtr make(NodePtr l, NodePtr r) { return std::make_unique<ArithNode<Op, L, R>>(std::move(l), std::move(r)); }
+  };
+};
+
+template <CompareOp Op>
+struct CompareMaker {
+  template <Kind L, Kind R>
+  struct M {
+    static NodePtr make(NodePtr l, NodePtr r) { return std::make_unique<CompareNode<Op, L, R>>(std::move(l), std::move(r)); }
+  };
+};
+
+// ---- the other operators: operands through fetch ----
+struct BinaryNode : Node {
+  NodePtr left, right;
+  BinaryNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)) {}
+};
+
+#define VBS_BINARY_NODE(NAME, ...)                                    \
+  struct NAME final : BinaryNode {                                    \
+    using BinaryNode::BinaryNode;                                     \
+    [[gnu::always_inline]] inline Value compute(Interp& in) {        \
+      Value ta, tb;                                                   \
+      const Value& a = fetch(in, left.get(), ta);                     \
+      const Value& b = fetch(in, right.get(), tb);                    \
+      __VA_ARGS__                                                     \
+    }                                                                 \
+    Value eval(Interp& in) override { return compute(in); }           \
+    const Value& read(Interp& in, Value& tmp) override {              \
+      new (&tmp) Value(compute(in));                                  \
+      return tmp;                                                     \
+    }                                                                 \
+  };
+
+VBS_BINARY_NODE(DivNode, {
+  if (a.type() == vtDouble && b.type() == vtDouble && b.asDouble() != 0)
+    return Value::dbl(a.asDouble() / b.asDouble());
+  return opDiv(a, b);
+})
+VBS_BINARY_NODE(IntDivNode, {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y)) {
+    int32_t d = smallInt(b), n = smallInt(a);
+    if (d != 0 && !(d == -1 && n == INT32_MIN)) return fromInt32(n / d, x == vtInteger && y == vtInteger);
+  }
+  return opIntDiv(a, b);
+})
+VBS_BINARY_NODE(PowNode, { return opPow(a, b); })
+VBS_BINARY_NODE(ConcatNode, { return opConcat(a, b); })
+VBS_BINARY_NODE(AndNode, {
+  if (a.type() == vtBoolean && b.type() == vtBoolean) return Value::boolean(a.asBoolean() && b.asBoolean());
+  return opAnd(a, b);
+})
+VBS_BINARY_NODE(OrNode, {
+  if (a.type() == vtBoolean && b.type() == vtBoolean) return Value::boolean(a.asBoolean() || b.asBoolean());
+  return opOr(a, b);
+})
+VBS_BINARY_NODE(XorNode, { return opXor(a, b); })
+VBS_BINARY_NODE(EqvNode, { return opEqv(a, b); })
+VBS_BINARY_NODE(ImpNode, { return opImp(a, b); })
+VBS_BINARY_NODE(IsNode, { return Value::boolean(opIs(a, b)); })
+
+// x Mod 7: a constant divisor of 2 or more takes a multiply in place of a
+// division (remainder by a precomputed reciprocal; same result and sign as %).
+struct ModNode final : BinaryNode {
+  int32_t constDivisor = 0;  // 0: none
+  bool constIsInteger = false;
+  uint64_t reciprocal = 0;
+  ModNode(NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)) {
+    if (right->shape != NodeShape::Const) return;
+    const Value& d = *right->direct;
+    if (!isSmallInt(d.type()) || smallInt(d) < 2) return;
+    constDivisor = smallInt(d);
+    constIsInteger = d.type() == vtInteger;
+    uint64_t u = static_cast<uint64_t>(constDivisor);
+    reciprocal = UINT64_MAX / u + 1 + ((u & (u - 1)) == 0 ? 1 : 0);
+  }
+  static int32_t remainderBy(int32_t n, uint64_t reciprocal, int32_t d) {
+    uint64_t low = reciprocal * static_cast<uint64_t>(static_cast<int64_t>(n));
+    auto high = static_cast<int32_t>(
+        static_cast<uint64_t>((static_cast<unsigned __int128>(low) * static_cast<uint64_t>(d)) >> 64));
+    return high - ((d - 1) & (n >> 31));
+  }
+  [[gnu::always_inline]] inline Value compute(Interp& in) {
+    Value ta, tb;
+    const Value& a = fetch(in, left.get(), ta);
+    if (constDivisor && isSmallInt(a.type()))
+      return fromInt32(remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
+    const Value& b = fetch(in, right.get(), tb);
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y)) {
+      int32_t d = smallInt(b), n = smallInt(a);
+      if (d != 0 && d != -1) return fromInt32(n % d, x == vtInteger && y == vtInteger);
+    }
+    return opMod(a, b);
+  }
+  Value eval(Interp& in) override { return compute(in); }
+  const Value& read(Interp& in, Value& tmp) override {
+    new (&tmp) Value(compute(in));
+    return tmp;
+  }
+};
+
+struct NegNode final : Node {
+  NodePtr operand;
+  explicit NegNode(NodePtr o) : operand(std::move(o)) {}
+  Value eval(Interp& in) override {
+    Value t;
+    const Value& a = fetch(in, operand.get(), t);
+    if (a.type() == vtInteger && a.asInteger() != -32768) return Value::integer(static_cast<int16_t>(-a.asInteger()));
+    if (a.type() == vtDouble) return Value::dbl(-a.asDouble());
+    return opNeg(a);
+  }
+};
+
+struct NotNode final : Node {
+  NodePtr operand;
+  explicit NotNode(NodePtr o) : operand(std::move(o)) {}
+  Value eval(Interp& in) override {
+    Value t;
+    const Value& a = fetch(in, operand.get(), t);
+    if (a.type() == vtBoolean) return Value::boolean(!a.asBoolean());
+    return opNot(a);
+  }
+};
+
+template <CompareOp Op>
+NodePtr makeCompare(NodePtr l, NodePtr r) {
+  return byKinds<CompareMaker<Op>::template M>(std::move(l), std::move(r));
+}
+
+}  // namespace
+
+NodePtr makeUnary(Tok op, NodePtr operand) {
+  if (op == Tok::Not) return std::make_unique<NotNode>(std::move(operand));
+  return std::make_unique<NegNode>(std::move(operand));
+}
+
+NodePtr makeBinary(Tok op, NodePtr l, NodePtr r) {
+  switch (op) {
+    case Tok::Plus: return byKinds<ArithMaker<AddOp>::M>(std::move(l), std::move(r));
+    case Tok::Minus: return byKinds<ArithMaker<SubOp>::M>(std::move(l), std::move(r));
+    case Tok::Star: return byKinds<ArithMaker<MulOp>::M>(std::move(l), std::move(r));
+    case Tok::Slash: return std::make_unique<DivNode>(std::move(l), std::move(r));
+    case Tok::Backslash: return std::make_unique<IntDivNode>(std::move(l), std::move(r));
+    case Tok::Mod: return std::make_unique<ModNode>(std::move(l), std::move(r));
+    case Tok::Caret: return std::make_unique<PowNode>(std::move(l), std::move(r));
+    case Tok::Amp: return std::make_unique<ConcatNode>(std::move(l), std::move(r));
+    case Tok::And: return std::make_unique<AndNode>(std::move(l), std::move(r));
+    case Tok::Or: return std::make_unique<OrNode>(std::move(l), std::move(r));
+    case Tok::Xor: return std::make_unique<XorNode>(std::move(l), std::move(r));
+    case Tok::Eqv: return std::make_unique<EqvNode>(std::move(l), std::move(r));
+    case Tok::Imp: return std::make_unique<ImpNode>(std::move(l), std::move(r));
+    case Tok::Is: return std::make_unique<IsNode>(std::move(l), std::move(r));
+    case Tok::Eq: return makeCompare<CompareOp::Eq>(std::move(l), std::move(r));
+    case Tok::Ne: return makeCompare<CompareOp::Ne>(std::move(l), std::move(r));
+    case Tok::Lt: return makeCompare<CompareOp::Lt>(std::move(l), std::move(r));
+    case Tok::Le: return makeCompare<CompareOp::Le>(std::move(l), std::move(r));
+    case Tok::Gt: return makeCompare<CompareOp::Gt>(std::move(l), std::move(r));
+    case Tok::Ge: return makeCompare<CompareOp::Ge>(std::move(l), std::move(r));
+    default: return makeRaise(51, u"Internal error");
+  }
+}
+
+}  // namespace vbs
