@@ -404,6 +404,7 @@ class Compiler {
     }
     p->body = block(d.body);
     p->nLocals = s.nextSlot;
+    p->hasSetUp = !p->fixedArrays.empty() || !p->consts.empty();
     scope_ = nullptr;
   }
 

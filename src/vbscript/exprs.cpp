@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "vbscript/call_frame.h"
 #include "vbscript/components.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
@@ -196,7 +197,7 @@ Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& ar
   Value* p = &arrayElement(body, idx.span());
   ++body.locks;
   ++body.refs;
-  hold.arrays.push_back(&body);
+  hold.keep(&body);
   return p;
 }
 
@@ -392,12 +393,12 @@ struct GlobalCallNode final : Node {
   }
   const Value& read(Interp& in, Value& tmp) override {
     // tmp arrives Empty: the result is built in place.
-    if (entry->proc) new (&tmp) Value(in.callProcNodes(entry->proc, nullptr, args));
+    if (entry->proc) new (&tmp) Value(callWithNodes<false>(in, entry->proc, nullptr, args));
     else new (&tmp) Value(GlobalCallNode::eval(in));
     return tmp;
   }
   Value eval(Interp& in) override {
-    if (entry->proc) return in.callProcNodes(entry->proc, nullptr, args);
+    if (entry->proc) return callWithNodes<false>(in, entry->proc, nullptr, args);
     if (!entry->declared) undefined();
     if (isSimpleVector(entry->value, args.size())) {
       if (const Value* e = plainVectorSlot(in, *entry->value.arr(), args[0].get())) return *e;

@@ -5,6 +5,7 @@
 #include <new>
 #include <sys/mman.h>
 
+#include "vbscript/call_frame.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
 #include "vbscript/parser.h"
@@ -126,68 +127,6 @@ void Interp::setErrFrom(const ScriptError& e) {
   err.helpContext = 0;
 }
 
-namespace {
-
-// A procedure's frame on the value stack, undone whatever way the call ends:
-// the slots are emptied (the stack's memory is reused, and zero is Empty),
-// the caller's frame and stack top come back.
-struct ProcFrame {
-  Interp& in;
-  Frame f;
-  Value* base;
-  uint32_t n;
-  [[gnu::always_inline]] ProcFrame(Interp& i, Proc* p, ClassInstance* me, Value* b)
-      : in(i), base(b), n(p->nLocals) {
-    f.locals = b;
-    f.proc = p;
-    f.me = me;
-    f.caller = i.frame;
-    f.ownsExtras = true;
-    in.stackTop = b + n;
-    ++in.depth;
-  }
-  [[gnu::always_inline]] ~ProcFrame() {
-    in.frame = f.caller;
-    if (f.extras) [[unlikely]] delete f.extras;
-    for (uint32_t k = 0; k < n; ++k) base[k].clear();
-    in.stackTop = base;
-    --in.depth;
-  }
-  // Runs the body with this frame current; the arguments are already in place.
-  [[gnu::always_inline]] Value run(Proc* p) {
-    for (auto& [slot, bounds] : p->fixedArrays) {
-      if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
-      else base[slot] = makeFixedArray(bounds);
-    }
-    for (auto& [slot, value] : p->consts) base[slot] = value;
-    in.frame = &f;
-    try {
-      runBlock(in, p->body);
-    } catch (const ScriptError&) {
-      if (!in.errorSiteSet) {
-        in.errorSite = f.current;
-        in.errorSiteSet = true;
-      }
-      throw;
-    }
-    if (p->resultSlot >= 0) return std::move(base[p->resultSlot]);
-    return Value();
-  }
-};
-
-// Room for the procedure's locals on the value stack.
-[[gnu::always_inline]] inline Value* claimSlots(Interp& in, Proc* p) {
-  Value* base = in.stackTop;
-  if (static_cast<size_t>(in.stackEnd - base) < p->nLocals) [[unlikely]] raise(errOutOfStack);
-  return base;
-}
-
-[[noreturn, gnu::noinline]] void raiseWrongArgs(Proc* p) {
-  raise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" + p->name + u"'");
-}
-
-}  // namespace
-
 Value Interp::callProc(Proc* p, ClassInstance* me, std::span<Value> args) {
   if (args.size() != p->nParams) raise(errWrongArgs);
   enterCall();
@@ -202,25 +141,20 @@ Value Interp::callProc(Proc* p, ClassInstance* me, std::span<Value> args) {
 }
 
 Value Interp::callProcNodes(Proc* p, ClassInstance* me, const std::vector<NodePtr>& args) {
-  if (args.size() != p->nParams) [[unlikely]] raiseWrongArgs(p);
-  enterCall();
-  Value* base = claimSlots(*this, p);
-  ProcFrame frame(*this, p, me, base);
-  const uint8_t* byVal = p->byVal.data();
-  CallHold hold;
-  for (size_t i = 0; i < args.size(); ++i) {
-    Node* a = args[i].get();
-    if (!byVal[i] && !a->paren && a->addressable) {
-      if (Value* ptr = a->address(*this, hold)) {
-        base[i] = Value::ref(ptr);
-        continue;
-      }
-    }
-    // Empty slot: the value is built in place.
-    new (&base[i]) Value(a->eval(*this));
+  if (me) return callWithNodes<true>(*this, p, me, args);
+  return callWithNodes<false>(*this, p, nullptr, args);
+}
+
+void raiseWrongArgs(Proc* p) {
+  raise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" + p->name + u"'");
+}
+
+void setUpFrame(Proc* p, Value* base) {
+  for (auto& [slot, bounds] : p->fixedArrays) {
+    if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
+    else base[slot] = makeFixedArray(bounds);
   }
-  Value keepMe = me ? Value::object(me) : Value();
-  return frame.run(p);
+  for (auto& [slot, value] : p->consts) base[slot] = value;
 }
 
 void Interp::recordError(const ScriptError& e, const Stmt* site) {

@@ -15,16 +15,27 @@ struct Interp;
 struct SourceUnit;
 
 // Arrays whose elements are passed ByRef stay alive and locked for the call.
+// Most calls pass no element: the list is allocated only when one is.
 struct CallHold {
-  std::vector<ArrayBody*> arrays;
+  std::vector<ArrayBody*>* arrays = nullptr;
   CallHold() = default;
   CallHold(const CallHold&) = delete;
   CallHold& operator=(const CallHold&) = delete;
+  void keep(ArrayBody* a) {
+    if (!arrays) arrays = new std::vector<ArrayBody*>();
+    arrays->push_back(a);
+  }
   ~CallHold() {
-    for (ArrayBody* a : arrays) {
+    if (arrays) [[unlikely]] release();
+  }
+
+ private:
+  void release() {
+    for (ArrayBody* a : *arrays) {
       --a->locks;
       Value::adoptArray(a);  // drops the reference taken when locking
     }
+    delete arrays;
   }
 };
 

@@ -66,7 +66,8 @@ Kind kindOf(const Node& n) {
 }
 
 // Reads both operands, left first. A variable on the left is copied before
-// the right side runs code, which could change it.
+// the right side runs code, which could change it. Temporaries exist only for
+// operands that need them.
 template <Kind L, Kind R>
 struct OperandPair {
   Operand<L> a;
@@ -74,14 +75,26 @@ struct OperandPair {
   OperandPair(Node* l, Node* r) : a(l), b(r) {}
   template <class F>
   [[gnu::always_inline]] auto apply(Interp& in, F&& f) const {
-    Value ta, tb;
-    const Value* x = &a.get(in, ta);
-    if constexpr (!Operand<L>::runsCode && Operand<R>::runsCode) {
-      ta = *x;
-      x = &ta;
+    if constexpr (L != Kind::Any && R != Kind::Any) {
+      Value unused;
+      return f(a.get(in, unused), b.get(in, unused));
+    } else if constexpr (R != Kind::Any) {
+      Value ta;
+      const Value& x = a.get(in, ta);
+      Value unused;
+      return f(x, b.get(in, unused));
+    } else if constexpr (L != Kind::Any) {
+      Value unused;
+      Value ta = a.get(in, unused);
+      Value tb;
+      const Value& y = b.get(in, tb);
+      return f(ta, y);
+    } else {
+      Value ta, tb;
+      const Value& x = a.get(in, ta);
+      const Value& y = b.get(in, tb);
+      return f(x, y);
     }
-    const Value& y = b.get(in, tb);
-    return f(*x, y);
   }
 };
 
@@ -265,11 +278,13 @@ VBS_BINARY_NODE(IsNode, { return Value::boolean(opIs(a, b)); })
 
 // x Mod 7: a constant divisor of 2 or more takes a multiply in place of a
 // division (remainder by a precomputed reciprocal; same result and sign as %).
+template <Kind L>
 struct ModNode final : BinaryNode {
+  Operand<L> dividend;
   int32_t constDivisor = 0;  // 0: none
   bool constIsInteger = false;
   uint64_t reciprocal = 0;
-  ModNode(NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)) {
+  ModNode(NodePtr l, NodePtr r) : BinaryNode(std::move(l), std::move(r)), dividend(left.get()) {
     if (right->shape != NodeShape::Const) return;
     const Value& d = *right->direct;
     if (!isSmallInt(d.type()) || smallInt(d) < 2) return;
@@ -285,10 +300,15 @@ struct ModNode final : BinaryNode {
     return high - ((d - 1) & (n >> 31));
   }
   [[gnu::always_inline]] inline Value compute(Interp& in) {
-    Value ta, tb;
-    const Value& a = fetch(in, left.get(), ta);
+    Value ta;
+    const Value& a = dividend.get(in, ta);
     if (constDivisor && isSmallInt(a.type()))
       return fromInt32(remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
+    return general(in, a);
+  }
+  [[gnu::noinline]] Value general(Interp& in, const Value& dividendValue) {
+    Value a = dividendValue;  // the divisor may run code
+    Value tb;
     const Value& b = fetch(in, right.get(), tb);
     VarType x = a.type(), y = b.type();
     if (isSmallInt(x) && isSmallInt(y)) {
@@ -346,7 +366,12 @@ NodePtr makeBinary(Tok op, NodePtr l, NodePtr r) {
     case Tok::Star: return byKinds<ArithMaker<MulOp>::M>(std::move(l), std::move(r));
     case Tok::Slash: return std::make_unique<DivNode>(std::move(l), std::move(r));
     case Tok::Backslash: return std::make_unique<IntDivNode>(std::move(l), std::move(r));
-    case Tok::Mod: return std::make_unique<ModNode>(std::move(l), std::move(r));
+    case Tok::Mod:
+      switch (kindOf(*l)) {
+        case Kind::Local: return std::make_unique<ModNode<Kind::Local>>(std::move(l), std::move(r));
+        case Kind::Fixed: return std::make_unique<ModNode<Kind::Fixed>>(std::move(l), std::move(r));
+        default: return std::make_unique<ModNode<Kind::Any>>(std::move(l), std::move(r));
+      }
     case Tok::Caret: return std::make_unique<PowNode>(std::move(l), std::move(r));
     case Tok::Amp: return std::make_unique<ConcatNode>(std::move(l), std::move(r));
     case Tok::And: return std::make_unique<AndNode>(std::move(l), std::move(r));

@@ -46,6 +46,7 @@ struct Proc {
   std::vector<std::pair<uint32_t, Value>> consts;                     // Const in the body
   std::unordered_map<std::u16string, uint32_t> localNames;  // for Execute / Eval
   std::vector<uint32_t> constSlots;
+  bool hasSetUp = false;  // fixedArrays or consts to put in place on entry
 };
 
 struct GlobalEntry {

@@ -105,30 +105,35 @@ struct AssignDirectStmt final : Stmt {
   }
 };
 
-// x = x + e, adding in place (e cannot run script code).
+// x = x + e, adding in place (e cannot run script code). A number is
+// overwritten where it lies.
+template <bool TargetIsLocal>
 struct AddAssignStmt final : Stmt {
   NodePtr target, operand;
   AddAssignStmt(NodePtr t, NodePtr o) : target(std::move(t)), operand(std::move(o)) {}
+  Value& storage(Interp& in) {
+    if constexpr (TargetIsLocal) return in.frame->locals[target->slot].deref();
+    else return *target->direct;
+  }
   Flow exec(Interp& in) override {
     Value t;
     const Value& b = fetch(in, operand.get(), t);
-    Value& x = target->shape == NodeShape::Direct ? *target->direct : in.frame->locals[target->slot].deref();
+    Value& x = storage(in);
     VarType p = x.type(), q = b.type();
     if ((p == vtInteger || p == vtLong) && (q == vtInteger || q == vtLong)) {
       int64_t r = static_cast<int64_t>(p == vtInteger ? x.asInteger() : x.asLong()) +
                   (q == vtInteger ? b.asInteger() : b.asLong());
-      if (p == vtInteger && q == vtInteger && r >= -32768 && r <= 32767) x = Value::integer(static_cast<int16_t>(r));
-      else if (r >= INT32_MIN && r <= INT32_MAX) x = Value::long_(static_cast<int32_t>(r));
-      else x = Value::dbl(static_cast<double>(r));
+      if (p == vtInteger && q == vtInteger && r >= -32768 && r <= 32767) x.replacePlain(Value::integer(static_cast<int16_t>(r)));
+      else if (r >= INT32_MIN && r <= INT32_MAX) x.replacePlain(Value::long_(static_cast<int32_t>(r)));
+      else x.replacePlain(Value::dbl(static_cast<double>(r)));
       return Flow::Normal;
     }
     if (p == vtDouble && q == vtDouble) {
-      x = Value::dbl(x.asDouble() + b.asDouble());
+      x.replacePlain(Value::dbl(x.asDouble() + b.asDouble()));
       return Flow::Normal;
     }
     Value r = opAdd(x, b);
-    Value& again = target->shape == NodeShape::Direct ? *target->direct : in.frame->locals[target->slot].deref();
-    again = std::move(r);
+    storage(in) = std::move(r);
     return Flow::Normal;
   }
 };
@@ -260,9 +265,9 @@ struct ForStmt final : Stmt {
         Value& now = *v;
         if (isSmallInt(now)) {
           int64_t n = smallInt(now) + stepBy;
-          if (intStep && now.type() == vtInteger && n >= -32768 && n <= 32767) now = Value::integer(static_cast<int16_t>(n));
-          else if (n >= INT32_MIN && n <= INT32_MAX) now = Value::long_(static_cast<int32_t>(n));
-          else now = Value::dbl(static_cast<double>(n));
+          if (intStep && now.type() == vtInteger && n >= -32768 && n <= 32767) now.replacePlain(Value::integer(static_cast<int16_t>(n)));
+          else if (n >= INT32_MIN && n <= INT32_MAX) now.replacePlain(Value::long_(static_cast<int32_t>(n)));
+          else now.replacePlain(Value::dbl(static_cast<double>(n)));
         } else {
           now = opAdd(now, inc);
         }
@@ -475,7 +480,8 @@ StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
   return std::make_unique<AssignStmt>(std::move(target), std::move(value), isSet);
 }
 StmtPtr makeAddAssign(NodePtr target, NodePtr operand) {
-  return std::make_unique<AddAssignStmt>(std::move(target), std::move(operand));
+  if (target->shape == NodeShape::Local) return std::make_unique<AddAssignStmt<true>>(std::move(target), std::move(operand));
+  return std::make_unique<AddAssignStmt<false>>(std::move(target), std::move(operand));
 }
 StmtPtr makeCall(NodePtr call) { return std::make_unique<CallStmtNode>(std::move(call)); }
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {

@@ -89,11 +89,22 @@ class Value {
     return *this;
   }
   [[gnu::always_inline]] Value& operator=(Value&& o) noexcept {
-    if (this != &o) {
-      Value tmp(std::move(o));
-      swap(tmp);
-    }
+    if (this != &o) [[likely]] {
+      Value old;
+      old.type_ = type_;
+      old.u_ = u_;
+      type_ = o.type_;
+      u_ = o.u_;
+      o.type_ = vtEmpty;
+      o.u_.i64 = 0;
+    }  // old releases what this held
     return *this;
+  }
+  // Overwrites a value that holds no counted body with another such value
+  // (numbers, Boolean, Empty, Null): no reference counts to touch.
+  [[gnu::always_inline]] void replacePlain(const Value& plain) noexcept {
+    type_ = plain.type_;
+    u_ = plain.u_;
   }
   // Back to Empty, releasing what the value held.
   [[gnu::always_inline]] void clear() noexcept {

@@ -100,3 +100,25 @@ For mI = -300 To 300
 Next
 Echo mBad
 ' expect: 0
+' Operands are read left to right: a variable on the left keeps the value it
+' had before the right side ran code that changed it, local or global, in
+' arithmetic, comparisons and Mod.
+Dim g
+Function Bump()
+  g = g + 10
+  Bump = 1
+End Function
+g = 5
+Echo g + Bump() & " " & g - Bump() & " " & (g < Bump()) & " " & g Mod (Bump() + 99)
+' expect: 6 14 False 35
+Sub LocalOrder()
+  Dim x
+  x = 3
+  Echo x * Twice(x) & " " & x
+End Sub
+Function Twice(ByRef v)
+  v = v * 2
+  Twice = v
+End Function
+LocalOrder
+' expect: 18 6
