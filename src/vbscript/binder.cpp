@@ -1,5 +1,7 @@
 #include "vbscript/binder.h"
 
+#include <memory>
+
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
 #include "vbscript/text.h"
@@ -22,10 +24,19 @@ int32_t MemberTable::find(std::u16string_view name) const {
   return it == byName_.end() ? kNoMember : it->second;
 }
 
+Args::Args(size_t capacity) : capacity_(capacity) {
+  values_ = capacity <= kInline ? reinterpret_cast<Value*>(inline_) : std::allocator<Value>().allocate(capacity);
+}
+
+Args::~Args() {
+  for (size_t i = 0; i < size_; ++i) values_[i].~Value();
+  if (values_ != reinterpret_cast<Value*>(inline_)) std::allocator<Value>().deallocate(values_, capacity_);
+}
+
 Value convertArg(const Value& arg, ArgKind kind) {
   const Value& v = arg.deref();
   switch (kind) {
-    case ArgKind::Text: return Value::string(toString(v));
+    case ArgKind::Text: return v.isString() ? v : Value::string(toString(v));
     case ArgKind::Int16: return Value::integer(toInteger(v));
     case ArgKind::Int32: return Value::long_(toLong(v));
     case ArgKind::Double: return Value::dbl(toDouble(v));
@@ -55,17 +66,16 @@ Value HostObject::invoke(int32_t id, CallKind kind, std::span<Value> args) {
     if (!p.defaultValue) ++required;
   if (given < required || given > m.params.size()) raise(errWrongArgs);
 
-  Args converted;
-  converted.values_.reserve(m.params.size() + 1);
+  Args converted(m.params.size() + (assigning ? 1 : 0));
   converted.given_ = given;
   for (size_t i = 0; i < m.params.size(); ++i) {
     if (i < given)
-      converted.values_.push_back(convertArg(args[i], m.params[i].kind));
+      converted.push(convertArg(args[i], m.params[i].kind));
     else
-      converted.values_.push_back(convertArg(*m.params[i].defaultValue, m.params[i].kind));
+      converted.push(convertArg(*m.params[i].defaultValue, m.params[i].kind));
   }
   if (assigning) {
-    converted.values_.push_back(convertArg(args.back(), m.valueKind));
+    converted.push(convertArg(args.back(), m.valueKind));
     return m.let(*this, converted);
   }
   return m.get(*this, converted);

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,11 +52,14 @@ struct Param {
 
 class HostObject;
 
-// The converted arguments of one call, in declaration order.
+// The converted arguments of one call, in declaration order. Up to
+// kInline values live inside the object, so most calls allocate nothing.
 class Args {
  public:
-  size_t size() const { return values_.size(); }
+  size_t size() const { return size_; }
   ustring text(size_t i) const { return ustring(values_[i].str()); }
+  // The text without a copy; valid while the call runs.
+  ustring_view textView(size_t i) const { return values_[i].str(); }
   int16_t i16(size_t i) const { return values_[i].asInteger(); }
   int32_t i32(size_t i) const { return values_[i].asLong(); }
   double dbl(size_t i) const { return values_[i].asDouble(); }
@@ -64,9 +68,20 @@ class Args {
   // Given by the script (not filled in from a default).
   bool given(size_t i) const { return i < given_; }
 
+  Args(const Args&) = delete;
+  Args& operator=(const Args&) = delete;
+  ~Args();
+
  private:
   friend class HostObject;
-  std::vector<Value> values_;
+  static constexpr size_t kInline = 6;
+  explicit Args(size_t capacity);
+  void push(Value v) { ::new (values_ + size_++) Value(std::move(v)); }
+
+  alignas(Value) unsigned char inline_[kInline * sizeof(Value)];
+  Value* values_;
+  size_t size_ = 0;
+  size_t capacity_;
   size_t given_ = 0;
 };
 

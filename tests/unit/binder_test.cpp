@@ -1,0 +1,121 @@
+// The binder: declared argument kinds converted before a member runs,
+// optional parameters, property writes, argument counts, and calls with
+// more arguments than the binder keeps inline.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components_call.h"
+#include "vbscript/binder.h"
+#include "vbscript/errors.h"
+
+namespace {
+
+using namespace components_test;
+using vbs::ArgKind;
+using vbs::Args;
+using vbs::HostObject;
+using vbs::Value;
+
+// Each member reports what it received, so the tests see the conversions.
+class Probe : public HostObject {
+ public:
+  Probe() : HostObject(members()) {}
+  static const vbs::MemberTable& members() {
+    static const vbs::MemberTable table("Probe", {
+        {"Kinds", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Int32}, {ArgKind::Double}, {ArgKind::Bool}},
+         [](HostObject&, Args& a) {
+           std::u16string r = a.text(0) + u"|" + std::u16string(a.textView(0));
+           r += u"|" + std::u16string(1, static_cast<char16_t>(u'0' + a.i16(1)));
+           r += u"|" + std::u16string(1, static_cast<char16_t>(u'0' + a.i32(2)));
+           r += a.dbl(3) == 2.5 ? u"|2.5" : u"|?";
+           r += a.boolean(4) ? u"|T" : u"|F";
+           return Value::string(r);
+         }},
+        {"Optional", {{ArgKind::Text}, {ArgKind::Int32, Value::long_(7)}},
+         [](HostObject&, Args& a) {
+           std::u16string r = a.text(0);
+           r += a.given(1) ? u" given " : u" default ";
+           r += static_cast<char16_t>(u'0' + a.i32(1));
+           r += a.size() == 2 ? u"" : u" wrong size";
+           return Value::string(r);
+         }},
+        {"Eight", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text},
+                   {ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
+         [](HostObject&, Args& a) {
+           std::u16string r;
+           for (size_t i = 0; i < a.size(); ++i) r += a.text(i);
+           return Value::string(r);
+         }},
+        {"Label", {},
+         [](HostObject& self, Args&) { return Value::string(static_cast<Probe&>(self).label); },
+         [](HostObject& self, Args& a) {
+           static_cast<Probe&>(self).label = a.text(0);
+           return Value();
+         },
+         ArgKind::Text},
+    });
+    return table;
+  }
+  std::u16string label;
+};
+
+TEST(Binder, ConvertsEachArgumentToItsDeclaredKind) {
+  Value p = hold(new Probe);
+  // A number where text is declared, text where numbers are, a Double that
+  // rounds to an Integer, text "True" where a Boolean is.
+  EXPECT_EQ(text(get(p, u"Kinds", {Value::long_(42), str(u"3"), Value::dbl(4.4), str(u"2.5"), str(u"True")})),
+            u"42|42|3|4|2.5|T");
+  // A string argument reaches the member unchanged.
+  EXPECT_EQ(text(get(p, u"Kinds", {str(u"ab"), Value::integer(1), Value::integer(2), Value::dbl(2.5),
+                                   Value::boolean(false)})),
+            u"ab|ab|1|2|2.5|F");
+}
+
+TEST(Binder, ArgumentsPassedByReferenceAreRead) {
+  Value p = hold(new Probe);
+  Value variable = str(u"held");
+  EXPECT_EQ(text(get(p, u"Optional", {Value::ref(&variable)})), u"held default 7");
+}
+
+TEST(Binder, OptionalParametersTakeTheirDefaults) {
+  Value p = hold(new Probe);
+  EXPECT_EQ(text(get(p, u"Optional", {str(u"x")})), u"x default 7");
+  EXPECT_EQ(text(get(p, u"Optional", {str(u"x"), str(u"5")})), u"x given 5");
+}
+
+TEST(Binder, MoreArgumentsThanKeptInline) {
+  Value p = hold(new Probe);
+  std::vector<Value> args;
+  for (int i = 1; i <= 8; ++i) args.push_back(Value::long_(i));
+  EXPECT_EQ(text(get(p, u"Eight", args)), u"12345678");
+}
+
+TEST(Binder, PropertyWriteConvertsTheAssignedValue) {
+  Value p = hold(new Probe);
+  let(p, u"Label", {Value::dbl(1.5)});
+  EXPECT_EQ(text(get(p, u"Label")), u"1.5");
+}
+
+TEST(Binder, ErrorsBeforeTheMemberRuns) {
+  Value p = hold(new Probe);
+  struct Case {
+    const char* what;
+    std::vector<Value> args;
+    int32_t error;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"too few", {}, vbs::errWrongArgs});
+  cases.push_back({"too many", {str(u"a"), Value::long_(1), Value::long_(2)}, vbs::errWrongArgs});
+  cases.push_back({"not a number", {str(u"a"), str(u"seven")}, vbs::errTypeMismatch});
+  cases.push_back({"out of range", {str(u"a"), Value::dbl(3e10)}, vbs::errOverflow});
+  for (auto& c : cases) EXPECT_EQ(errorOf([&] { get(p, u"Optional", c.args); }), c.error) << c.what;
+  // A failure in the eighth argument, after seven were converted.
+  std::vector<Value> eight;
+  for (int i = 1; i <= 7; ++i) eight.push_back(str(u"converted text"));
+  eight.push_back(Value::null());
+  EXPECT_EQ(errorOf([&] { get(p, u"Eight", eight); }), vbs::errInvalidNull);
+}
+
+}  // namespace
