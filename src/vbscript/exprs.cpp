@@ -68,7 +68,7 @@ class ArgValues {
       : ArgValues(args.size() + extra) {
     fill(in, args, hold, extra);
   }
-  ~ArgValues() {
+  [[gnu::always_inline]] ~ArgValues() {
     for (size_t i = 0; i < built_; ++i) data[i].~Value();
     if (data != inlineValues()) std::allocator<Value>().deallocate(data, capacity_);
   }
