@@ -73,12 +73,15 @@ struct ArrayBody {
 
 class Value {
  public:
-  Value() noexcept : type_(vtEmpty) { u_.i64 = 0; }
+  Value() noexcept : type_(vtEmpty), counted_(0) { u_.i64 = 0; }
   [[gnu::always_inline]] ~Value() { release(); }
 
-  [[gnu::always_inline]] Value(const Value& o) noexcept : type_(o.type_), u_(o.u_) { retain(); }
-  [[gnu::always_inline]] Value(Value&& o) noexcept : type_(o.type_), u_(o.u_) {
+  [[gnu::always_inline]] Value(const Value& o) noexcept : type_(o.type_), counted_(o.counted_), u_(o.u_) {
+    retain();
+  }
+  [[gnu::always_inline]] Value(Value&& o) noexcept : type_(o.type_), counted_(o.counted_), u_(o.u_) {
     o.type_ = vtEmpty;
+    o.counted_ = 0;
     o.u_.i64 = 0;
   }
   [[gnu::always_inline]] Value& operator=(const Value& o) noexcept {
@@ -92,10 +95,13 @@ class Value {
     if (this != &o) [[likely]] {
       Value old;
       old.type_ = type_;
+      old.counted_ = counted_;
       old.u_ = u_;
       type_ = o.type_;
+      counted_ = o.counted_;
       u_ = o.u_;
       o.type_ = vtEmpty;
+      o.counted_ = 0;
       o.u_.i64 = 0;
     }  // old releases what this held
     return *this;
@@ -104,16 +110,19 @@ class Value {
   // (numbers, Boolean, Empty, Null): no reference counts to touch.
   [[gnu::always_inline]] void replacePlain(const Value& plain) noexcept {
     type_ = plain.type_;
+    counted_ = 0;
     u_ = plain.u_;
   }
   // Back to Empty, releasing what the value held.
   [[gnu::always_inline]] void clear() noexcept {
     release();
     type_ = vtEmpty;
+    counted_ = 0;
     u_.i64 = 0;
   }
   void swap(Value& o) noexcept {
     std::swap(type_, o.type_);
+    std::swap(counted_, o.counted_);
     std::swap(u_, o.u_);
   }
 
@@ -219,13 +228,18 @@ class Value {
   }
 
  private:
-  explicit Value(uint16_t t) noexcept : type_(t) { u_.i64 = 0; }
+  explicit Value(uint16_t t) noexcept : type_(t), counted_(isCountedType(t)) { u_.i64 = 0; }
+  static constexpr bool isCountedType(uint16_t t) {
+    return t == vtString || t == vtObject || t == vtVariantArray;
+  }
   [[gnu::always_inline]] inline void retain() noexcept;
   [[gnu::always_inline]] inline void release() noexcept;
   void releaseCounted() noexcept;
   void appendStrGrowing(ustring_view tail);
 
   uint16_t type_;
+  // Set for strings, arrays and objects: the one test copies and drops make.
+  uint8_t counted_;
   union Payload {
     int16_t i16;
     int32_t i32;
@@ -255,14 +269,8 @@ inline Value Value::object(Object* obj) {
   return r;
 }
 
-// Only strings, arrays and objects are counted; the test for them stays
-// inline so that copying a number costs no call.
-inline bool isCountedType(uint16_t t) {
-  return t == vtString || t == vtObject || t == vtVariantArray;
-}
-
 inline void Value::retain() noexcept {
-  if (!isCountedType(type_)) return;
+  if (!counted_) return;
   switch (type_) {
     case vtString: ++u_.s->refs; break;
     case vtVariantArray: ++u_.a->refs; break;
@@ -272,7 +280,7 @@ inline void Value::retain() noexcept {
 }
 
 inline void Value::release() noexcept {
-  if (__builtin_expect(!isCountedType(type_), 1)) return;
+  if (__builtin_expect(!counted_, 1)) return;
   releaseCounted();
 }
 
