@@ -52,6 +52,12 @@ void atEndRequest(void (*hook)()) { endHooks().push_back(hook); }
 
 void setExitStatus(int status) { exitStatus = status; }
 
+#ifdef ZEZO_PROFILE_TRAINING
+// A profile-collecting build writes its counts here: _exit skips the
+// at-exit writer.
+extern "C" void __gcov_dump(void);
+#endif
+
 void EndRequest() {
   auto& hooks = endHooks();
   while (!hooks.empty()) {
@@ -59,6 +65,9 @@ void EndRequest() {
     hooks.pop_back();
     hook();
   }
+#ifdef ZEZO_PROFILE_TRAINING
+  __gcov_dump();
+#endif
   _exit(exitStatus);
 }
 

@@ -231,6 +231,40 @@ inline int64_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInt
 struct ForStmt final : Stmt {
   NodePtr var, from, to, step;
   Block body;
+  // Whole-number bounds and step: the counter is compared and stepped in
+  // place while it stays an Integer or Long.
+  template <bool Down>
+  Flow countWholeNumbers(Interp& in, Value* v, const Value& end, const Value& inc) {
+    int64_t last = smallInt(end);
+    int64_t stepBy = smallInt(inc);
+    bool intStep = inc.type() == vtInteger;
+    while (true) {
+      Value& cur = *v;
+      if (isSmallInt(cur)) {
+        int64_t c = smallInt(cur);
+        if (Down ? c < last : c > last) break;
+      } else if (Down ? compareValues(cur, end) < 0 : compareValues(cur, end) > 0) {
+        break;
+      }
+      Flow f = runBlock(in, body);
+      if (f != Flow::Normal) [[unlikely]] {
+        if (f == Flow::ExitFor) break;
+        return f;
+      }
+      in.tick();
+      in.frame->current = this;
+      Value& now = *v;
+      if (isSmallInt(now)) {
+        int64_t n = smallInt(now) + stepBy;
+        if (intStep && now.type() == vtInteger && n >= -32768 && n <= 32767) now.replacePlain(Value::integer(static_cast<int16_t>(n)));
+        else if (n >= INT32_MIN && n <= INT32_MAX) now.replacePlain(Value::long_(static_cast<int32_t>(n)));
+        else now.replacePlain(Value::dbl(static_cast<double>(n)));
+      } else {
+        now = opAdd(now, inc);
+      }
+    }
+    return Flow::Normal;
+  }
   Flow exec(Interp& in) override {
     Value start = letValue(from->eval(in));
     Value end = letValue(to->eval(in));
@@ -245,35 +279,8 @@ struct ForStmt final : Stmt {
     if (!v) raise(errIllegalAssign);
     *v = start;
     bool down = compareValues(inc, Value::integer(0)) < 0;
-    if (isSmallInt(end) && isSmallInt(inc)) {
-      int64_t last = smallInt(end);
-      int64_t stepBy = smallInt(inc);
-      bool intStep = inc.type() == vtInteger;
-      while (true) {
-        Value& cur = *v;
-        if (isSmallInt(cur)) {
-          int64_t c = smallInt(cur);
-          if (down ? c < last : c > last) break;
-        } else if (down ? compareValues(cur, end) < 0 : compareValues(cur, end) > 0) {
-          break;
-        }
-        Flow f = runBlock(in, body);
-        if (f == Flow::ExitFor) break;
-        if (f != Flow::Normal) return f;
-        in.tick();
-        in.frame->current = this;
-        Value& now = *v;
-        if (isSmallInt(now)) {
-          int64_t n = smallInt(now) + stepBy;
-          if (intStep && now.type() == vtInteger && n >= -32768 && n <= 32767) now.replacePlain(Value::integer(static_cast<int16_t>(n)));
-          else if (n >= INT32_MIN && n <= INT32_MAX) now.replacePlain(Value::long_(static_cast<int32_t>(n)));
-          else now.replacePlain(Value::dbl(static_cast<double>(n)));
-        } else {
-          now = opAdd(now, inc);
-        }
-      }
-      return Flow::Normal;
-    }
+    if (isSmallInt(end) && isSmallInt(inc))
+      return down ? countWholeNumbers<true>(in, v, end, inc) : countWholeNumbers<false>(in, v, end, inc);
     while (true) {
       int c = compareValues(*v, end);
       if (down ? c < 0 : c > 0) break;
