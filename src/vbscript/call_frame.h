@@ -34,7 +34,7 @@ struct ProcFrame {
     ++in.depth;
   }
   [[gnu::always_inline]] ~ProcFrame() {
-    in.frame = f.caller;
+    in.setFrame(f.caller);
     if (f.extras) [[unlikely]] delete f.extras;
     for (uint32_t k = 0; k < n; ++k) base[k].clear();
     in.stackTop = base;
@@ -43,7 +43,7 @@ struct ProcFrame {
   // Runs the body with this frame current; the arguments are already in place.
   [[gnu::always_inline]] Value run(Proc* p) {
     if (p->hasSetUp) [[unlikely]] setUpFrame(p, base);
-    in.frame = &f;
+    in.setFrame(&f);
     try {
       runBlock(in, p->body);
     } catch (const ScriptError&) {

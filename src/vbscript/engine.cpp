@@ -52,9 +52,9 @@ Value Engine::evaluate(std::u16string_view expression) {
   struct Restore {
     Interp& in;
     Frame* saved;
-    ~Restore() { in.frame = saved; }
+    ~Restore() { in.setFrame(saved); }
   } restore{*impl_, saved};
-  if (impl_->runDepth == 0) impl_->frame = &impl_->topFrame;
+  if (impl_->runDepth == 0) impl_->setFrame(&impl_->topFrame);
   return impl_->evalDynamic(expression);
 }
 

@@ -214,7 +214,7 @@ inline const Value* plainVectorSlot(Interp& in, const ArrayBody& b, Node* index)
   switch (index->shape) {
     case NodeShape::Const:
     case NodeShape::Direct: iv = index->direct; break;
-    case NodeShape::Local: iv = &in.frame->locals[index->slot].deref(); break;
+    case NodeShape::Local: iv = &in.locals[index->slot].deref(); break;
     default: return nullptr;
   }
   int32_t i;
@@ -251,10 +251,10 @@ struct LocalNode final : Node {
     shape = NodeShape::Local;
     addressable = true;
   }
-  Value eval(Interp& in) override { return in.frame->locals[slot].deref(); }
-  const Value& read(Interp& in, Value&) override { return in.frame->locals[slot].deref(); }
-  void assign(Interp& in, Value v, bool isSet) override { storeTo(in.frame->locals[slot], std::move(v), isSet); }
-  Value* address(Interp& in, CallHold&) override { return &in.frame->locals[slot].deref(); }
+  Value eval(Interp& in) override { return in.locals[slot].deref(); }
+  const Value& read(Interp& in, Value&) override { return in.locals[slot].deref(); }
+  void assign(Interp& in, Value v, bool isSet) override { storeTo(in.locals[slot], std::move(v), isSet); }
+  Value* address(Interp& in, CallHold&) override { return &in.locals[slot].deref(); }
 };
 
 struct GlobalNode final : Node {

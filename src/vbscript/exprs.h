@@ -60,7 +60,7 @@ inline const Value& fetch(Interp& in, Node* n, Value& tmp) {
   switch (n->shape) {
     case NodeShape::Const:
     case NodeShape::Direct: return *n->direct;
-    case NodeShape::Local: return in.frame->locals[n->slot].deref();
+    case NodeShape::Local: return in.locals[n->slot].deref();
     default: return n->read(in, tmp);
   }
 }

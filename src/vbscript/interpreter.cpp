@@ -55,7 +55,7 @@ Interp::Interp(Engine* owner) : engine(owner) {
   stackFloor = nativeStackFloor();
   errObject = newErrObject(*this);
   errObject->addRef();
-  frame = &topFrame;
+  setFrame(&topFrame);
 }
 
 Interp::~Interp() {
@@ -98,7 +98,7 @@ void Interp::reset() {
   named.clear();
   err.clear();
   lastError = ErrorInfo();
-  frame = &topFrame;
+  setFrame(&topFrame);
   topFrame = Frame();
 }
 
@@ -222,7 +222,7 @@ bool Interp::runHost(std::u16string_view text) {
   Frame f;
   f.caller = frame;
   Frame* saved = frame;
-  frame = &f;
+  setFrame(&f);
   bool savedSiteSet = errorSiteSet;
   errorSiteSet = false;
   bool ok = true;
@@ -232,18 +232,18 @@ bool Interp::runHost(std::u16string_view text) {
   } catch (const ScriptError& e) {
     recordError(e, errorSiteSet ? errorSite : f.current);
     errorSiteSet = false;
-    frame = saved;
+    setFrame(saved);
     ok = false;
     if (engine->onError) engine->onError(*engine);
   } catch (const RunAborted&) {
-    frame = saved;
+    setFrame(saved);
     errorSiteSet = savedSiteSet;
     if (!outer) throw;
     ScriptError timeout{-2147023436, u"Script execution timed out", {}};
     recordError(timeout, f.current);
     ok = false;
   }
-  frame = saved;
+  setFrame(saved);
   errorSiteSet = savedSiteSet;
   if (outer && resetPending) {
     resetPending = false;
@@ -286,13 +286,13 @@ void Interp::runDynamic(std::u16string_view text, DynamicScope scope) {
     f.extras = frame->extras;
   }
   Frame* saved = frame;
-  frame = &f;
+  setFrame(&f);
   struct Restore {
     Interp& in;
     Frame* saved;
     CompiledUnit* u;
     ~Restore() {
-      in.frame = saved;
+      in.setFrame(saved);
       if (!keepsDefinitions(*u)) {
         for (auto it = in.units.begin(); it != in.units.end(); ++it)
           if (it->get() == u) {

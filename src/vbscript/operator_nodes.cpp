@@ -37,7 +37,7 @@ struct Operand<Kind::Local> {
   static constexpr bool runsCode = false;
   uint32_t slot;
   explicit Operand(Node* n) : slot(n->slot) {}
-  [[gnu::always_inline]] const Value& get(Interp& in, Value&) const { return in.frame->locals[slot].deref(); }
+  [[gnu::always_inline]] const Value& get(Interp& in, Value&) const { return in.locals[slot].deref(); }
 };
 
 template <>

@@ -171,7 +171,14 @@ struct Interp {
   Object* errObject = nullptr;
 
   // ---- the running state ----
+  // Set only through setFrame, which keeps `locals` beside it: local
+  // variables are then one load away.
   Frame* frame = nullptr;
+  Value* locals = nullptr;
+  void setFrame(Frame* f) {
+    frame = f;
+    locals = f->locals;
+  }
   Frame topFrame;
   // Value stack for procedure locals (lazily touched pages).
   Value* stack = nullptr;

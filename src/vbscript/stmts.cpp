@@ -67,7 +67,7 @@ struct AssignStorageStmt final : Stmt {
       return Flow::Normal;
     }
     if (target->shape == NodeShape::Local) {
-      in.frame->locals[target->slot].deref() = std::move(v);
+      in.locals[target->slot].deref() = std::move(v);
       return Flow::Normal;
     }
     CallHold none;
@@ -88,7 +88,7 @@ struct AssignLocalStmt final : Stmt {
   Flow exec(Interp& in) override {
     Value v = value->eval(in);
     if (v.isObject()) [[unlikely]] v = defaultValue(v);
-    in.frame->locals[target->slot].deref() = std::move(v);
+    in.locals[target->slot].deref() = std::move(v);
     return Flow::Normal;
   }
 };
@@ -112,7 +112,7 @@ struct AddAssignStmt final : Stmt {
   NodePtr target, operand;
   AddAssignStmt(NodePtr t, NodePtr o) : target(std::move(t)), operand(std::move(o)) {}
   Value& storage(Interp& in) {
-    if constexpr (TargetIsLocal) return in.frame->locals[target->slot].deref();
+    if constexpr (TargetIsLocal) return in.locals[target->slot].deref();
     else return *target->direct;
   }
   Flow exec(Interp& in) override {
