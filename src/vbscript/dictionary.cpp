@@ -322,7 +322,31 @@ class Dictionary final : public Object {
   [[gnu::always_inline]] Found find(const Value& raw) {
     const Value& key = raw.deref();
     if (key.isString()) return findText(key.str());
+    if (key.type() == vtLong) return findWhole(key.asLong());
+    if (key.type() == vtInteger) return findWhole(key.asInteger());
     return findOther(viewKey(key));
+  }
+
+  // Integer and Long keys, the usual numbers, compared without the general
+  // key view while the stored key is one of those too.
+  Found findWhole(int32_t n) {
+    const KeyView key(KeyKind::Number, n);
+    const uint32_t h = hashKind_ == HashKind::Quick
+                           ? static_cast<uint32_t>(n) + static_cast<uint32_t>(KeyKind::Number)
+                           : hashKey(key, textMode_, hashKind_);
+    if (live_ == 0) return {kAbsent, h};
+    size_t length = 0;
+    for (uint32_t at = buckets_[h & mask_]; at != kAbsent; at = entries_[at].next) {
+      const Entry& e = entries_[at];
+      if (e.hash == h) {
+        const VarType t = e.key.type();
+        if (t == vtLong ? e.key.asLong() == n
+                        : t == vtInteger ? e.key.asInteger() == n : keysEqual(viewKey(e.key), key, textMode_))
+          return {at, h};
+      }
+      if (++length == kLongChain && giveUpQuickHash()) return findWhole(n);
+    }
+    return {kAbsent, h};
   }
 
   // Text keys, the usual kind, skip the general key view.

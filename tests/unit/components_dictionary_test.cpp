@@ -100,7 +100,13 @@ TEST(ComponentsDictionary, KeyIdentity) {
   } cases[] = {
       {"string and number", str(u"1"), Value::long_(1), false, false},
       {"Integer and Long", Value::integer(7), Value::long_(7), false, true},
+      {"Long and Integer", Value::long_(7), Value::integer(7), false, true},
+      {"Integer and another Long", Value::integer(7), Value::long_(8), false, false},
       {"Long and Double", Value::long_(7), Value::dbl(7.0), false, true},
+      {"Double and Long", Value::dbl(7.0), Value::long_(7), false, true},
+      {"Double fraction and Long", Value::dbl(7.5), Value::long_(7), false, false},
+      {"Currency and Integer", Value::currency(50000), Value::integer(5), false, true},
+      {"True and zero (neighbouring kinds)", Value::boolean(true), Value::long_(0), false, false},
       {"Byte and Single", Value::byte(3), Value::single(3.0f), false, true},
       {"Currency and Long", Value::currency(50000), Value::long_(5), false, true},
       {"Double fractions", Value::dbl(0.5), Value::dbl(0.25), false, false},
