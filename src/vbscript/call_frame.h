@@ -29,7 +29,6 @@ struct ProcFrame {
     f.proc = p;
     f.me = me;
     f.caller = i.frame;
-    f.ownsExtras = true;
     in.stackTop = b + n;
     ++in.depth;
   }

@@ -123,7 +123,6 @@ struct Frame {
   // Variables that Execute declared inside a procedure; owned by the
   // procedure's own frame, shared by the frames of Execute code run in it.
   std::map<std::u16string, std::unique_ptr<Value>>* extras = nullptr;
-  bool ownsExtras = false;
 };
 
 // The error state script code sees through Err.
