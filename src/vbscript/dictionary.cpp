@@ -391,7 +391,7 @@ class Dictionary final : public Object {
   // Adds a key known to be absent.
   void insert(const Value& key, uint32_t hash, Value item) {
     if (entries_.size() >= buckets_.size()) rebuild(std::max<size_t>(16, live_ * 2));
-    entries_.emplace_back(key.deref(), std::move(item), hash, kAbsent);
+    entries_.push_back(Entry{key.deref(), std::move(item), hash, kAbsent});
     ++live_;
     link(static_cast<uint32_t>(entries_.size() - 1));
   }
