@@ -406,7 +406,7 @@ Value Replace(BuiltinContext&, Args args) {
   char16_t* out;
   Value result = Value::uninitString(length, out);
   auto put = [&out](ustring_view piece) {
-    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size() * sizeof(char16_t));
+    copyChars(out, piece.data(), piece.size());
     out += piece.size();
   };
   size_t from = 0;

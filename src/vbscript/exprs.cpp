@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "vbscript/call_frame.h"
 #include "vbscript/components.h"
@@ -478,6 +479,27 @@ struct BuiltinNode final : Node {
   }
 };
 
+// A built-in call with a fixed number of arguments (the common one to
+// three): the values are evaluated, in order, straight into a local array.
+template <size_t N>
+struct FixedBuiltinNode final : Node {
+  const BuiltinDef* def;
+  NodePtr args[N];
+  FixedBuiltinNode(const BuiltinDef* d, std::vector<NodePtr>& a) : def(d) {
+    for (size_t i = 0; i < N; ++i) args[i] = std::move(a[i]);
+  }
+  const Value& read(Interp& in, Value& tmp) override {
+    tmp = FixedBuiltinNode::eval(in);
+    return tmp;
+  }
+  Value eval(Interp& in) override { return call(in, std::make_index_sequence<N>()); }
+  template <size_t... I>
+  Value call(Interp& in, std::index_sequence<I...>) {
+    Value values[N] = {args[I]->eval(in)...};  // braced lists evaluate left to right
+    return def->fn(in.builtins, std::span<Value>(values, N));
+  }
+};
+
 Object* requireObject(const Value& v) {
   const Value& d = v.deref();
   if (!d.isObject() || d.isNothing()) raise(errObjectRequired);
@@ -695,7 +717,12 @@ NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args) {
   if (args.size() < def->minArgs || (def->maxArgs != 255 && args.size() > def->maxArgs))
     return makeRaise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" +
                                        std::u16string(def->name) + u"'");
-  return std::make_unique<BuiltinNode>(def, std::move(args));
+  switch (args.size()) {
+    case 1: return std::make_unique<FixedBuiltinNode<1>>(def, args);
+    case 2: return std::make_unique<FixedBuiltinNode<2>>(def, args);
+    case 3: return std::make_unique<FixedBuiltinNode<3>>(def, args);
+    default: return std::make_unique<BuiltinNode>(def, std::move(args));
+  }
 }
 NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs) {
   return std::make_unique<MemberNode>(std::move(object), std::move(name), std::move(args), hasArgs);

@@ -9,6 +9,7 @@
 
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
+#include "vbscript/text.h"
 
 namespace vbs {
 
@@ -281,19 +282,44 @@ Value opNeg(const Value& ain) {
 
 namespace {
 
+// Where the text of a converted operand lives: whole numbers are written into
+// digits, other values converted into text.
+struct TextHolder {
+  char16_t digits[12];
+  ustring text;
+};
+
+ustring_view wholeNumberText(int32_t n, char16_t (&digits)[12]) {
+  char16_t* end = digits + 12;
+  char16_t* p = end;
+  uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  do {
+    *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (n < 0) *--p = u'-';
+  return {p, static_cast<size_t>(end - p)};
+}
+
 // The text a plain (non-object) value gives `&`: Null gives "".
-ustring_view concatText(const Value& v, ustring& holder) {
-  if (v.isString()) return v.str();
-  if (v.isNull()) return {};
-  holder = toString(v);
-  return holder;
+ustring_view concatText(const Value& v, TextHolder& holder) {
+  switch (v.type()) {
+    case vtString: return v.str();
+    case vtNull: case vtEmpty: return {};
+    case vtInteger: return wholeNumberText(v.asInteger(), holder.digits);
+    case vtLong: return wholeNumberText(v.asLong(), holder.digits);
+    case vtByte: return wholeNumberText(v.asByte(), holder.digits);
+    default:
+      holder.text = toString(v);
+      return holder.text;
+  }
 }
 
 Value joined(ustring_view x, ustring_view y) {
   char16_t* out;
   Value r = Value::uninitString(x.size() + y.size(), out);
-  if (!x.empty()) std::memcpy(out, x.data(), x.size() * sizeof(char16_t));
-  if (!y.empty()) std::memcpy(out + x.size(), y.data(), y.size() * sizeof(char16_t));
+  copyChars(out, x.data(), x.size());
+  copyChars(out + x.size(), y.data(), y.size());
   return r;
 }
 
@@ -307,7 +333,7 @@ Value opConcat(const Value& ain, const Value& bin) {
   const Value& x = a.isObject() ? (hx = defaultValue(a)) : a;
   const Value& y = b.isObject() ? (hy = defaultValue(b)) : b;
   if (x.isNull() && y.isNull()) return Value::null();
-  ustring tx, ty;
+  TextHolder tx, ty;
   return joined(concatText(x, tx), concatText(y, ty));
 }
 
@@ -328,7 +354,7 @@ void concatInPlace(Value& targetIn, const Value& bin) {
     target = opConcat(target, y);
     return;
   }
-  ustring ty;
+  TextHolder ty;
   target.appendStr(concatText(y, ty));
 }
 

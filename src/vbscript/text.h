@@ -1,10 +1,44 @@
 // Small helpers for 16-bit script text.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace vbs {
+
+// Copies n characters between non-overlapping buffers. Short texts, the
+// usual case, are moved in two overlapping fixed-size steps without a call.
+[[gnu::always_inline]] inline void copyChars(char16_t* out, const char16_t* in, size_t n) {
+  if (n >= 4 && n <= 16) {
+    if (n <= 8) {
+      uint64_t head, tail;
+      std::memcpy(&head, in, 8);
+      std::memcpy(&tail, in + n - 4, 8);
+      std::memcpy(out, &head, 8);
+      std::memcpy(out + n - 4, &tail, 8);
+    } else {
+      unsigned char head[16], tail[16];
+      std::memcpy(head, in, 16);
+      std::memcpy(tail, in + n - 8, 16);
+      std::memcpy(out, head, 16);
+      std::memcpy(out + n - 8, tail, 16);
+    }
+  } else if (n < 4) {
+    if (n >= 2) {
+      uint32_t head, tail;
+      std::memcpy(&head, in, 4);
+      std::memcpy(&tail, in + n - 2, 4);
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + n - 2, &tail, 4);
+    } else if (n == 1) {
+      out[0] = in[0];
+    }
+  } else {
+    std::memcpy(out, in, n * sizeof(char16_t));
+  }
+}
 
 // Names are compared without regard to case; they are folded once, at
 // compile time or table build time, with this ASCII folding (script names are

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "vbscript/text.h"
+
 namespace vbs {
 
 using ustring = std::u16string;
@@ -42,6 +44,7 @@ enum VarType : uint16_t {
 
 class Object;
 class Value;
+
 
 // A string's one heap block: the header, then the characters. Appending to
 // an unshared body fills the spare capacity and regrows it geometrically.
@@ -207,7 +210,7 @@ class Value {
     if (tail.empty()) return;
     StringBody* b = u_.s;
     if (b->refs == 1 && tail.size() <= b->capacity - b->length) {
-      std::memcpy(b->chars() + b->length, tail.data(), tail.size() * sizeof(char16_t));
+      copyChars(b->chars() + b->length, tail.data(), tail.size());
       b->length += static_cast<uint32_t>(tail.size());
       return;
     }

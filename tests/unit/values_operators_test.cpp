@@ -145,6 +145,20 @@ TEST(ValuesOperators, ConcatInPlaceAppendsToUnsharedText) {
   EXPECT_EQ(u8(target.str()), "xy");
 }
 
+TEST(ValuesOperators, ConcatenatedNumbersReadAsTheirText) {
+  // Whole numbers take a shorter path than CStr; both must give the same text.
+  const Value numbers[] = {I(0), I(7), I(-1), I(32767), I(-32768), L(-2147483647 - 1), L(2147483647),
+                           L(100000), Y(0), Y(255), D(-0.5), C(12.5)};
+  for (const Value& n : numbers) {
+    const std::string text = u8(toString(n));
+    EXPECT_EQ(u8(opConcat(S("x"), n).str()), "x" + text);
+    EXPECT_EQ(u8(opConcat(n, S("y")).str()), text + "y");
+    Value target = S("z");
+    concatInPlace(target, n);
+    EXPECT_EQ(u8(target.str()), "z" + text);
+  }
+}
+
 TEST(ValuesOperators, RepeatedAppendsGrowTheBufferGeometrically) {
   Value s = S("");
   size_t growths = 0;
