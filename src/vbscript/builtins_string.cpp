@@ -363,6 +363,31 @@ Value StrReverse(BuiltinContext&, Args args) {
   return Value::string(ustring(s.rbegin(), s.rend()));
 }
 
+// Every from in text replaced by to, eight characters at a time; replaced
+// tells whether there was any.
+static Value replaceEveryChar(ustring_view text, char16_t from, char16_t to, bool& replaced) {
+  const char16_t* in = text.data();
+  const size_t n = text.size();
+  char16_t* out;
+  Value result = Value::uninitString(n, out);
+  const Units8 wanted = splat(from), replacement = splat(to);
+  Units8 hits{};
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const Units8 w = load8(in + i);
+    const Units8 m = reinterpret_cast<Units8>(w == wanted);
+    hits |= m;
+    store8(out + i, (w & ~m) | (replacement & m));
+  }
+  replaced = anyLane(hits);
+  for (; i < n; ++i) {
+    const bool hit = in[i] == from;
+    replaced |= hit;
+    out[i] = hit ? to : in[i];
+  }
+  return result;
+}
+
 // Replace(expr, find, repl[, start[, count[, compare]]]): the result begins
 // at start; count -1 replaces every occurrence.
 Value Replace(BuiltinContext&, Args args) {
@@ -376,6 +401,12 @@ Value Replace(BuiltinContext&, Args args) {
   const bool textCompare = textCompareArg(args, 5);
   if (start > expr.size()) return Value::string(ustring());
   ustring_view rest = expr.substr(start - 1);
+  if (find.size() == 1 && repl.size() == 1 && count == -1 && !textCompare) {
+    bool replaced = false;
+    Value result = replaceEveryChar(rest, find[0], repl[0], replaced);
+    if (!replaced && start == 1 && args[0].isString()) return args[0];
+    return result;
+  }
   // The matches are found first so that the result is built once, at its size.
   constexpr size_t kInlineMatches = 32;
   size_t firstMatches[kInlineMatches];

@@ -70,6 +70,8 @@ For Each n In Array("a", "b", "ab", "cab", "X")
 Next
 Echo "Replace mismatches: " & bad
 ' expect: Replace mismatches: 0
+Echo Replace("abcdefghijklmnop", "z", "y", 3) & " " & Replace(1234567890123.5, "3", "#") & " " & Replace("xaxbxcxdxexfxgxhxi", "x", "-", 2)
+' expect: cdefghijklmnop 12#456789012#.5 a-b-c-d-e-f-g-h-i
 Echo Len(Replace(String(1000, "x"), "x", "yz")) & " " & Replace(String(20, "a"), "a", "b", 1, 17)
 ' expect: 2000 bbbbbbbbbbbbbbbbbaaa
 
