@@ -43,6 +43,12 @@ struct CallHold {
 // through `direct`, Local through `slot` in the current frame.
 enum class NodeShape : uint8_t { Other, Const, Direct, Local, Global, Field };
 
+struct Node;
+struct Stmt;
+using NodePtr = std::unique_ptr<Node>;
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
 struct Node {
   virtual ~Node() = default;
   // The value; objects stay objects (default members are read by the user).
@@ -61,6 +67,10 @@ struct Node {
   virtual void run(Interp& in) { eval(in); }
   // As a condition (If, Do, While): Null and Empty are False.
   virtual bool test(Interp& in);
+  // `If <this> Then then Else otherwise` as one statement that tests this
+  // node without a virtual call, taking `self` (the owner of this node) over;
+  // nullptr when the node has no such form.
+  virtual StmtPtr fuseIf(NodePtr& self, Block& then, Block& otherwise) { return nullptr; }
 
   NodeShape shape = NodeShape::Other;
   bool literal = false;      // a literal in the source (comparison rules)
@@ -69,7 +79,6 @@ struct Node {
   uint32_t slot = 0;
   Value* direct = nullptr;
 };
-using NodePtr = std::unique_ptr<Node>;
 
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
@@ -80,8 +89,6 @@ struct Stmt {
   uint32_t line = 0;
   uint32_t column = 0;
 };
-using StmtPtr = std::unique_ptr<Stmt>;
-using Block = std::vector<StmtPtr>;
 
 inline Flow runBlock(Interp& in, const Block& block);
 Flow runGuarded(Interp& in, Stmt& s);  // under On Error Resume Next

@@ -10,6 +10,7 @@
 #include "vbscript/exprs.h"
 #include "vbscript/operators.h"
 #include "vbscript/runtime.h"
+#include "vbscript/stmts.h"
 
 namespace vbs {
 namespace {
@@ -152,6 +153,18 @@ template <CompareOp Op>
   if constexpr (Op == CompareOp::Ge) return c >= 0;
 }
 
+// If a < b Then ... Else ... with the comparison tested in place.
+template <class Condition>
+struct IfTestStmt final : Stmt {
+  NodePtr owner;
+  Condition* condition;
+  Block then, otherwise;
+  Flow exec(Interp& in) override {
+    bool c = in.frame->resumeNext ? evalConditionGuarded(in, *condition) : condition->truth(in);
+    return runBlock(in, c ? then : otherwise);
+  }
+};
+
 template <CompareOp Op, Kind L, Kind R>
 struct CompareNode final : Node {
   NodePtr left, right;
@@ -182,7 +195,16 @@ struct CompareNode final : Node {
     new (&tmp) Value(compute(in));
     return tmp;
   }
-  bool test(Interp& in) override {
+  StmtPtr fuseIf(NodePtr& self, Block& then, Block& otherwise) override {
+    auto s = std::make_unique<IfTestStmt<CompareNode>>();
+    s->condition = this;
+    s->owner = std::move(self);
+    s->then = std::move(then);
+    s->otherwise = std::move(otherwise);
+    return s;
+  }
+  bool test(Interp& in) override { return truth(in); }
+  [[gnu::always_inline]] bool truth(Interp& in) {
     return operands.apply(in, [this](const Value& a, const Value& b) {
       int r = quick(a, b);
       if (r >= 0) return r != 0;

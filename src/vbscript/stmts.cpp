@@ -172,7 +172,9 @@ struct CallStmtNode final : Stmt {
   }
 };
 
-[[gnu::noinline]] bool evalConditionGuarded(Interp& in, Node& cond) {
+}  // namespace
+
+bool evalConditionGuarded(Interp& in, Node& cond) {
   // Under On Error Resume Next a failing condition continues into the Then part.
   try {
     return cond.test(in);
@@ -182,6 +184,8 @@ struct CallStmtNode final : Stmt {
     return true;
   }
 }
+
+namespace {
 
 inline bool evalCondition(Interp& in, Node& cond) {
   if (!in.frame->resumeNext) return cond.test(in);
@@ -496,6 +500,7 @@ StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {
 }
 StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock) {
   if (conditions.size() == 1) {
+    if (StmtPtr fused = conditions[0]->fuseIf(conditions[0], blocks[0], elseBlock)) return fused;
     auto s = std::make_unique<IfElseStmt>();
     s->condition = std::move(conditions[0]);
     s->then = std::move(blocks[0]);

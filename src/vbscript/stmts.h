@@ -15,6 +15,9 @@ StmtPtr makeAddAssign(NodePtr target, NodePtr operand);
 // s = s & a & b ...: appends in place (the operands are evaluated first).
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces);
 StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock);
+// A condition under On Error Resume Next: an error in it is recorded in Err
+// and counts as True (the Then part runs).
+[[gnu::noinline]] bool evalConditionGuarded(Interp& in, Node& cond);
 struct CaseClause {
   std::vector<NodePtr> values;  // empty: Case Else
   Block body;
