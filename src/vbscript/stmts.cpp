@@ -54,22 +54,14 @@ struct AssignStmt final : Stmt {
   }
 };
 
-// Local or global variable target: no virtual assign, no default-member check
-// unless the value is an object.
+// A global (checked when undeclared) or class field target: storage found
+// through the node, no default-member check unless the value is an object.
 struct AssignStorageStmt final : Stmt {
   NodePtr target, value;
   AssignStorageStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
   Flow exec(Interp& in) override {
     Value v = value->eval(in);
     if (v.isObject()) v = defaultValue(v);
-    if (target->shape == NodeShape::Direct) {
-      *target->direct = std::move(v);
-      return Flow::Normal;
-    }
-    if (target->shape == NodeShape::Local) {
-      in.locals[target->slot].deref() = std::move(v);
-      return Flow::Normal;
-    }
     CallHold none;
     Value* slot = target->address(in, none);
     if (!slot) {
@@ -81,26 +73,16 @@ struct AssignStorageStmt final : Stmt {
   }
 };
 
-// A local variable target.
-struct AssignLocalStmt final : Stmt {
+// A local variable, or a declared global reached directly.
+template <bool TargetIsLocal>
+struct AssignVariableStmt final : Stmt {
   NodePtr target, value;
-  AssignLocalStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
+  AssignVariableStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
   Flow exec(Interp& in) override {
     Value v = value->eval(in);
     if (v.isObject()) [[unlikely]] v = defaultValue(v);
-    in.locals[target->slot].deref() = std::move(v);
-    return Flow::Normal;
-  }
-};
-
-// A declared global variable target, reached directly.
-struct AssignDirectStmt final : Stmt {
-  NodePtr target, value;
-  AssignDirectStmt(NodePtr t, NodePtr v) : target(std::move(t)), value(std::move(v)) {}
-  Flow exec(Interp& in) override {
-    Value v = value->eval(in);
-    if (v.isObject()) [[unlikely]] v = defaultValue(v);
-    *target->direct = std::move(v);
+    if constexpr (TargetIsLocal) in.locals[target->slot].deref() = std::move(v);
+    else *target->direct = std::move(v);
     return Flow::Normal;
   }
 };
@@ -482,11 +464,10 @@ struct EraseStmt final : Stmt {
 
 StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
   if (!isSet && target->shape == NodeShape::Local)
-    return std::make_unique<AssignLocalStmt>(std::move(target), std::move(value));
+    return std::make_unique<AssignVariableStmt<true>>(std::move(target), std::move(value));
   if (!isSet && target->shape == NodeShape::Direct)
-    return std::make_unique<AssignDirectStmt>(std::move(target), std::move(value));
-  if (!isSet && (target->shape == NodeShape::Local || target->shape == NodeShape::Global ||
-                 target->shape == NodeShape::Direct || target->shape == NodeShape::Field))
+    return std::make_unique<AssignVariableStmt<false>>(std::move(target), std::move(value));
+  if (!isSet && (target->shape == NodeShape::Global || target->shape == NodeShape::Field))
     return std::make_unique<AssignStorageStmt>(std::move(target), std::move(value));
   return std::make_unique<AssignStmt>(std::move(target), std::move(value), isSet);
 }
