@@ -35,7 +35,6 @@ struct Operand;
 
 template <>
 struct Operand<Kind::Local> {
-  static constexpr bool runsCode = false;
   uint32_t slot;
   explicit Operand(Node* n) : slot(n->slot) {}
   [[gnu::always_inline]] const Value& get(Interp& in, Value&) const { return in.locals[slot].deref(); }
@@ -43,7 +42,6 @@ struct Operand<Kind::Local> {
 
 template <>
 struct Operand<Kind::Fixed> {
-  static constexpr bool runsCode = false;
   const Value* value;
   explicit Operand(Node* n) : value(n->direct) {}
   [[gnu::always_inline]] const Value& get(Interp&, Value&) const { return *value; }
@@ -51,7 +49,6 @@ struct Operand<Kind::Fixed> {
 
 template <>
 struct Operand<Kind::Any> {
-  static constexpr bool runsCode = true;
   Node* node;
   explicit Operand(Node* n) : node(n) {}
   [[gnu::always_inline]] const Value& get(Interp& in, Value& tmp) const { return node->read(in, tmp); }
