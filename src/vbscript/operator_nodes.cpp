@@ -89,9 +89,13 @@ struct OperandPair {
       return f(ta, y);
     } else {
       Value ta, tb;
-      const Value& x = a.get(in, ta);
+      const Value* x = &a.get(in, ta);
+      if (x != &ta) [[unlikely]] {  // storage (a field, a checked global): copy it
+        ta = *x;
+        x = &ta;
+      }
       const Value& y = b.get(in, tb);
-      return f(x, y);
+      return f(*x, y);
     }
   }
 };
@@ -256,7 +260,12 @@ struct BinaryNode : Node {
     using BinaryNode::BinaryNode;                                     \
     [[gnu::always_inline]] inline Value compute(Interp& in) {        \
       Value ta, tb;                                                   \
-      const Value& a = fetch(in, left.get(), ta);                     \
+      const Value* left_ = &fetch(in, left.get(), ta);                \
+      if (left_ != &ta && right->shape == NodeShape::Other) {         \
+        ta = *left_; /* the right side may change the variable */     \
+        left_ = &ta;                                                  \
+      }                                                               \
+      const Value& a = *left_;                                        \
       const Value& b = fetch(in, right.get(), tb);                    \
       __VA_ARGS__                                                     \
     }                                                                 \

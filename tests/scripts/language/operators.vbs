@@ -122,3 +122,22 @@ Function Twice(ByRef v)
 End Function
 LocalOrder
 ' expect: 18 6
+' The same for a class field and for the other operators (&, /, And).
+Class Counter
+  Public n
+  Function Step1()
+    n = n + 100
+    Step1 = 1
+  End Function
+  Function Show()
+    n = 2
+    Show = (n + Step1()) & " " & (n & Step1()) & " " & (n / Step1())
+  End Function
+End Class
+Dim cnt
+Set cnt = New Counter
+Echo cnt.Show() & " " & cnt.n
+' expect: 3 1021 202 302
+g = 6
+Echo (g & Bump()) & " " & (g And Bump())
+' expect: 61 0
