@@ -7,6 +7,9 @@
 // global members provides `Echo value`, which writes the value's text (CStr
 // rules, with Null shown as "Null" and Empty as "") followed by CR LF.
 //
+// A line "' include: NAME" runs NAME, a file beside the test, as its own text
+// before the test (helpers shared by a folder's files).
+//
 // Expectations are comments in the file:
 //   ' expect: TEXT             the next output line is TEXT (exactly; trailing
 //                              spaces count; "' expect:" alone is an empty line)
@@ -97,6 +100,34 @@ std::vector<std::string> splitLines(const std::string& out) {
   return lines;
 }
 
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::string parentOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// "' include: NAME" lines: helpers shared by the files of a folder.
+std::vector<std::string> includes(const std::string& source) {
+  static const std::string kMarker = "' include: ";
+  std::vector<std::string> names;
+  size_t pos = 0;
+  while (pos < source.size()) {
+    size_t end = source.find('\n', pos);
+    if (end == std::string::npos) end = source.size();
+    std::string line = source.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.compare(0, kMarker.size(), kMarker) == 0) names.push_back(line.substr(kMarker.size()));
+    pos = end + 1;
+  }
+  return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,12 +137,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* path = argv[runOnly ? 2 : 1];
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string source;
+  if (!readFile(path, source)) {
     std::cerr << "cannot read " << path << "\n";
     return 2;
   }
-  std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 
   std::string output;
   bool ok;
@@ -120,7 +150,16 @@ int main(int argc, char** argv) {
     vbs::Engine engine;
     auto* host = new TestHost(output);
     engine.addObject(u"Me", host, true);
-    ok = engine.addCode(vbs::fromUtf8(source));
+    ok = true;
+    for (const std::string& name : includes(source)) {
+      std::string shared;
+      if (!readFile(parentOf(path) + name, shared)) {
+        std::cerr << "cannot read include " << name << "\n";
+        return 2;
+      }
+      if (!(ok = engine.addCode(vbs::fromUtf8(shared)))) break;
+    }
+    if (ok) ok = engine.addCode(vbs::fromUtf8(source));
     error = engine.lastError();
   }
 

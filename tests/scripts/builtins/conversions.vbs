@@ -1,14 +1,6 @@
 ' Conversion functions, integer parts, Round, Hex and Oct: subtypes, banker's
 ' rounding, ranges and the Null / Empty rules.
-Function Show(v)
-  If IsNull(v) Then Show = "Null" Else Show = TypeName(v) & ":" & v
-End Function
-Function Try(expr)
-  On Error Resume Next
-  Dim r
-  r = Eval(expr)
-  If Err.Number <> 0 Then Try = "error " & Err.Number Else Try = Show(r)
-End Function
+' include: show_try.vbi
 
 ' Banker's rounding in the integer conversions.
 Echo CInt(0.5) & CInt(1.5) & CInt(2.5) & CInt(3.5) & " " & CInt(-0.5) & " " & CInt(-1.5) & " " & CInt(-2.5) & " " & CLng(2.5) & " " & CByte(254.5)

@@ -1,14 +1,6 @@
 ' DateAdd, DateDiff and DatePart with every interval, first day of the week
 ' and first week of the year.
-Function Show(v)
-  If IsNull(v) Then Show = "Null" Else Show = TypeName(v) & ":" & v
-End Function
-Function Try(expr)
-  On Error Resume Next
-  Dim r
-  r = Eval(expr)
-  If Err.Number <> 0 Then Try = "error " & Err.Number Else Try = Show(r)
-End Function
+' include: show_try.vbi
 
 ' DateAdd: month-based intervals keep the day or take the month's last day.
 Echo DateAdd("m", 1, #1/31/2003#) & " " & DateAdd("m", 1, #1/31/2004#) & " " & DateAdd("yyyy", 1, #2/29/2004#) & " " & DateAdd("yyyy", 4, #2/29/2004#) & " " & DateAdd("q", -1, #5/31/2003#)

@@ -1,14 +1,6 @@
 ' Date functions: the clock, building dates with roll-over, components,
 ' names and FormatDateTime.
-Function Show(v)
-  If IsNull(v) Then Show = "Null" Else Show = TypeName(v) & ":" & v
-End Function
-Function Try(expr)
-  On Error Resume Next
-  Dim r
-  r = Eval(expr)
-  If Err.Number <> 0 Then Try = "error " & Err.Number Else Try = Show(r)
-End Function
+' include: show_try.vbi
 
 ' The clock: Date has no time, Time no date, Now both; Timer is seconds
 ' since midnight as a Single.

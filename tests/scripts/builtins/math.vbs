@@ -1,13 +1,5 @@
 ' Math functions and the random-number generator.
-Function Show(v)
-  If IsNull(v) Then Show = "Null" Else Show = TypeName(v) & ":" & v
-End Function
-Function Try(expr)
-  On Error Resume Next
-  Dim r
-  r = Eval(expr)
-  If Err.Number <> 0 Then Try = "error " & Err.Number Else Try = Show(r)
-End Function
+' include: show_try.vbi
 
 ' Abs keeps the subtype, widening where the negative has no positive twin.
 Echo Show(Abs(-5)) & " " & Show(Abs(CInt(-32768))) & " " & Show(Abs(-2147483647 - 1)) & " " & Show(Abs(-1.5)) & " " & Show(Abs(CCur(-1))) & " " & Show(Abs("-2"))

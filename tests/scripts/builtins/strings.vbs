@@ -1,14 +1,6 @@
 ' String functions: pieces, search, case, trims, Replace, Split-free helpers,
 ' with the Null rules and the errors for bad arguments.
-Function Show(v)
-  If IsNull(v) Then Show = "Null" Else Show = TypeName(v) & ":" & v
-End Function
-Function Try(expr)
-  On Error Resume Next
-  Dim r
-  r = Eval(expr)
-  If Err.Number <> 0 Then Try = "error " & Err.Number Else Try = Show(r)
-End Function
+' include: show_try.vbi
 
 ' Len counts UTF-16 units of the value's text.
 Echo Show(Len("abc")) & " " & Show(Len(12.5)) & " " & Show(Len(Empty)) & " " & Show(Len(Null))
