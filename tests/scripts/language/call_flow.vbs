@@ -86,6 +86,23 @@ End Sub
 BoundOnce
 ' expect: 1:1 2:0 3:-1 4:-2 
 
+' Exit Function from inside With, Select Case and Do.
+Function Pick(n)
+  With NewPoint(n, n * 2)
+    Select Case .X
+      Case 1: Pick = "one" : Exit Function
+      Case 2
+        Do
+          Pick = "two " & .Y
+          Exit Function
+        Loop
+    End Select
+    Pick = "other " & .Y
+  End With
+End Function
+Echo Pick(1) & "|" & Pick(2) & "|" & Pick(3)
+' expect: one|two 4|other 6
+
 ' Error handling is per call: a level with On Error Resume Next catches
 ' what the levels below it raise; the levels above see nothing.
 Dim marks
@@ -107,6 +124,20 @@ Sub GuardCaller()
 End Sub
 GuardCaller
 ' expect: [] 1000 [3[2[1[0
+' Inside a procedure, Resume Next goes on with the statement after the
+' failing one, also inside a loop and a single-line If.
+Function ResumeInside()
+  On Error Resume Next
+  Dim i, out
+  For i = 1 To 3
+    out = out & "<" & i
+    If i = 2 Then out = out & "a" : out = out & (1 / 0) : out = out & "b"
+    out = out & 10 \ (i - 2) & ">"
+  Next
+  ResumeInside = out & " " & Err.Number
+End Function
+Echo ResumeInside()
+' expect: <1-10><2ab<310> 11
 ' A callee's On Error GoTo 0 turns off only its own handling.
 Sub GoToZero()
   On Error GoTo 0
