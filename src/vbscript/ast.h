@@ -208,6 +208,7 @@ struct ProcDecl {
   Block body;
   bool isPublic = true;
   bool isDefault = false;
+  bool resumesOnError = false;  // On Error Resume Next somewhere in the body
   uint32_t line = 0, column = 0;
 };
 

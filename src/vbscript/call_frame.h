@@ -44,7 +44,8 @@ struct ProcFrame {
     if (p->hasSetUp) [[unlikely]] setUpFrame(p, base);
     in.setFrame(&f);
     try {
-      runBlock(in, p->body);
+      if (p->codeStart) runCompact(in, p, f);
+      else runBlock(in, p->body);
     } catch (const ScriptError&) {
       if (!in.errorSiteSet) {
         in.errorSite = f.current;

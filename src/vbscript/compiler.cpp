@@ -78,6 +78,10 @@ class Compiler {
     for (auto& [decl, cls] : classes_) compileClassBodies(*decl, cls);
     scope_ = &top;
     unit_.top = block(prog.top);
+    // Every procedure of the text is registered now: calls between them can
+    // be lowered knowing their targets.
+    for (auto& [decl, proc] : procs_) lowerProc(*proc);
+    for (auto& [decl, proc] : procsInClass_) lowerProc(*proc);
   }
 
   // Undoes the declarations of a text that failed to compile, so that no
@@ -404,7 +408,9 @@ class Compiler {
     }
     p->body = block(d.body);
     p->nLocals = s.nextSlot;
+    p->nVars = p->nLocals;
     p->hasSetUp = !p->fixedArrays.empty() || !p->consts.empty();
+    p->resumesOnError = d.resumesOnError;
     scope_ = nullptr;
   }
 

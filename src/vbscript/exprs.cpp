@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "vbscript/call_frame.h"
+#include "vbscript/compact_code.h"
 #include "vbscript/components.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
@@ -244,6 +245,7 @@ struct ConstNode final : Node {
   }
   Value eval(Interp&) override { return value; }
   const Value& read(Interp&, Value&) override { return value; }
+  void lower(CodeBuilder& b, uint16_t dst) override { b.loadFixed(dst, &value); }
 };
 
 struct LocalNode final : Node {
@@ -256,6 +258,7 @@ struct LocalNode final : Node {
   const Value& read(Interp& in, Value&) override { return in.locals[slot].deref(); }
   void assign(Interp& in, Value v, bool isSet) override { storeTo(in.locals[slot], std::move(v), isSet); }
   Value* address(Interp& in, CallHold&) override { return &in.locals[slot].deref(); }
+  void lower(CodeBuilder& b, uint16_t dst) override { b.copySlot(dst, static_cast<uint16_t>(slot)); }
 };
 
 struct GlobalNode final : Node {
@@ -302,6 +305,10 @@ struct GlobalNode final : Node {
     if (entry->isConst) return nullptr;
     declare();
     return &entry->value;
+  }
+  void lower(CodeBuilder& b, uint16_t dst) override {
+    if (shape == NodeShape::Direct) b.loadFixed(dst, direct);
+    else b.evalNode(this, dst);
   }
   void run(Interp& in) override {
     if (entry->proc) {
@@ -429,6 +436,38 @@ struct GlobalCallNode final : Node {
   Value* address(Interp& in, CallHold& hold) override {
     if (entry->proc || !entry->declared) return nullptr;
     return elementAddress(in, entry->value, args, hold);
+  }
+  void lower(CodeBuilder& b, uint16_t dst) override {
+    if (!lowerCall(b, dst)) b.evalNode(this, dst);
+  }
+  // The arguments go to consecutive temporaries, which become the callee's
+  // first slots. A guard sends the call through the tree when the name has
+  // been given another procedure since (its parameters may pass differently).
+  bool lowerCall(CodeBuilder& b, uint16_t dst) override {
+    Proc* p = entry->proc;
+    if (!p || args.size() != p->nParams) return false;
+    for (size_t i = 0; i < args.size(); ++i) {
+      Node* a = args[i].get();
+      // ByRef storage other than a local (a global, a field, an element) is the tree's.
+      if (!p->byVal[i] && !a->paren && a->addressable && a->shape != NodeShape::Local) return false;
+    }
+    size_t guard = b.emitJump(CodeOp::Guard);
+    b.at(guard).x.entry = entry;
+    b.at(guard).proc = p;
+    uint16_t mark = b.tempMark();
+    for (size_t i = 0; i < args.size(); ++i) {
+      Node* a = args[i].get();
+      uint16_t t = b.newTemp();
+      if (!p->byVal[i] && !a->paren && a->shape == NodeShape::Local) b.refSlot(t, static_cast<uint16_t>(a->slot));
+      else b.value(a, t);
+    }
+    Instr& call = b.emit(CodeOp::Call);
+    call.a = dst;
+    call.b = mark;
+    call.proc = p;
+    b.releaseTemps(mark);
+    b.coldCall(guard, this, dst, b.here());
+    return true;
   }
 };
 

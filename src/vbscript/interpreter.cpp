@@ -3,6 +3,7 @@
 // ExecuteGlobal, Eval).
 #include <algorithm>
 #include <new>
+#include <cstdlib>
 #include <sys/mman.h>
 
 #include "vbscript/call_frame.h"
@@ -62,6 +63,7 @@ Interp::~Interp() {
   reset();
   errObject->release();
   if (stack) munmap(stack, kStackValues * sizeof(Value));
+  std::free(compactFrames);
 }
 
 GlobalEntry* Interp::global(const std::u16string& folded, bool create, std::u16string_view display) {

@@ -13,6 +13,7 @@ namespace vbs {
 
 struct Interp;
 struct SourceUnit;
+class CodeBuilder;
 
 // Arrays whose elements are passed ByRef stay alive and locked for the call.
 // Most calls pass no element: the list is allocated only when one is.
@@ -72,6 +73,20 @@ struct Node {
   // nullptr when the node has no such form.
   virtual StmtPtr fuseIf(NodePtr& self, Block& then, Block& otherwise) { return nullptr; }
 
+  // ---- compact code (compact_code.h) ----
+  // Emits code that leaves the value in slot dst; by default the node is
+  // evaluated through the tree.
+  virtual void lower(CodeBuilder& b, uint16_t dst);
+  // Emits a test of this node as a condition that jumps when it is false;
+  // returns that jump, for the builder to bind.
+  virtual size_t lowerBranch(CodeBuilder& b);
+  // A procedure call with its arguments lowered, result into dst; false
+  // (and nothing emitted) when the node is no such call.
+  virtual bool lowerCall(CodeBuilder& b, uint16_t dst) { return false; }
+  // lower() writes dst once, after everything else, and never an object: an
+  // assignment may then target the variable itself.
+  virtual bool writesPlainValue() const { return false; }
+
   NodeShape shape = NodeShape::Other;
   bool literal = false;      // a literal in the source (comparison rules)
   bool paren = false;        // written in parentheses
@@ -85,6 +100,8 @@ enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 struct Stmt {
   virtual ~Stmt() = default;
   virtual Flow exec(Interp& in) = 0;
+  // Emits this statement as compact code; by default it runs through the tree.
+  virtual void lower(CodeBuilder& b);
   const SourceUnit* unit = nullptr;
   uint32_t line = 0;
   uint32_t column = 0;

@@ -5,9 +5,12 @@
 // cases are handled inline; everything else goes to the general operators.
 #include <cmath>
 #include <new>
+#include <type_traits>
 
+#include "vbscript/compact_code.h"
 #include "vbscript/errors.h"
 #include "vbscript/exprs.h"
+#include "vbscript/fast_ops.h"
 #include "vbscript/operators.h"
 #include "vbscript/runtime.h"
 #include "vbscript/stmts.h"
@@ -15,17 +18,12 @@
 namespace vbs {
 namespace {
 
-inline bool isSmallInt(VarType t) { return t == vtInteger || t == vtLong; }
-inline int32_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
-inline Value fromInt32(int32_t r, bool bothInteger) {
-  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
-  return Value::long_(r);
-}
-inline Value fromInt64(int64_t r, bool bothInteger) {
-  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
-  if (r >= INT32_MIN && r <= INT32_MAX) return Value::long_(static_cast<int32_t>(r));
-  return Value::dbl(static_cast<double>(r));
-}
+using fast::fromInt32;
+using fast::isSmallInt;
+using fast::smallInt;
+using fast::AddOp;
+using fast::SubOp;
+using fast::MulOp;
 
 // ---- operand access ----
 enum class Kind { Local, Fixed, Any };
@@ -100,34 +98,15 @@ struct OperandPair {
   }
 };
 
-// ---- the operations, with their inline fast paths ----
-struct AddOp {
-  static Value apply(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y))
-      return fromInt64(static_cast<int64_t>(smallInt(a)) + smallInt(b), x == vtInteger && y == vtInteger);
-    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() + b.asDouble());
-    return opAdd(a, b);
-  }
-};
-struct SubOp {
-  static Value apply(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y))
-      return fromInt64(static_cast<int64_t>(smallInt(a)) - smallInt(b), x == vtInteger && y == vtInteger);
-    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() - b.asDouble());
-    return opSub(a, b);
-  }
-};
-struct MulOp {
-  static Value apply(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y))
-      return fromInt64(static_cast<int64_t>(smallInt(a)) * smallInt(b), x == vtInteger && y == vtInteger);
-    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() * b.asDouble());
-    return opMul(a, b);
-  }
-};
+template <class Op>
+constexpr CodeOp codeFor() {
+  if constexpr (std::is_same_v<Op, AddOp>) return CodeOp::Add;
+  if constexpr (std::is_same_v<Op, SubOp>) return CodeOp::Sub;
+  if constexpr (std::is_same_v<Op, MulOp>) return CodeOp::Mul;
+}
+constexpr CodeOp codeFor(CodeOp first, CompareOp op) {
+  return static_cast<CodeOp>(static_cast<int>(first) + 2 * static_cast<int>(op));
+}
 
 template <class Op, Kind L, Kind R>
 struct ArithNode final : Node {
@@ -142,17 +121,15 @@ struct ArithNode final : Node {
     new (&tmp) Value(compute(in));  // tmp arrives Empty
     return tmp;
   }
+  void lower(CodeBuilder& b, uint16_t dst) override {
+    uint16_t mark = b.tempMark();
+    CodeOperand x = b.leftOperand(left.get(), right.get());
+    CodeOperand y = b.operand(right.get());
+    b.binary(codeFor<Op>(), dst, x, y);
+    b.releaseTemps(mark);
+  }
+  bool writesPlainValue() const override { return true; }
 };
-
-template <CompareOp Op>
-[[gnu::always_inline]] inline bool holds(int c) {
-  if constexpr (Op == CompareOp::Eq) return c == 0;
-  if constexpr (Op == CompareOp::Ne) return c != 0;
-  if constexpr (Op == CompareOp::Lt) return c < 0;
-  if constexpr (Op == CompareOp::Le) return c <= 0;
-  if constexpr (Op == CompareOp::Gt) return c > 0;
-  if constexpr (Op == CompareOp::Ge) return c >= 0;
-}
 
 // If a < b Then ... Else ... with the comparison tested in place.
 template <class Condition>
@@ -164,6 +141,7 @@ struct IfTestStmt final : Stmt {
     bool c = in.frame->resumeNext ? evalConditionGuarded(in, *condition) : condition->truth(in);
     return runBlock(in, c ? then : otherwise);
   }
+  void lower(CodeBuilder& b) override { b.ifChain({condition}, {&then}, otherwise); }
 };
 
 template <CompareOp Op, Kind L, Kind R>
@@ -171,19 +149,7 @@ struct CompareNode final : Node {
   NodePtr left, right;
   OperandPair<L, R> operands;
   CompareNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)), operands(left.get(), right.get()) {}
-  // 1 true, 0 false, -1 neither (the general comparison decides).
-  [[gnu::always_inline]] static int quick(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y)) {
-      int32_t p = smallInt(a), q = smallInt(b);
-      return holds<Op>(p < q ? -1 : p > q ? 1 : 0);
-    }
-    if (x == vtDouble && y == vtDouble) {
-      double p = a.asDouble(), q = b.asDouble();
-      return holds<Op>(p < q ? -1 : p > q ? 1 : 0);
-    }
-    return -1;
-  }
+  [[gnu::always_inline]] static int quick(const Value& a, const Value& b) { return fast::quickCompare<Op>(a, b); }
   Value compute(Interp& in) {
     return operands.apply(in, [this](const Value& a, const Value& b) {
       int r = quick(a, b);
@@ -205,6 +171,24 @@ struct CompareNode final : Node {
     return s;
   }
   bool test(Interp& in) override { return truth(in); }
+  uint8_t literalFlags() const { return (left->literal ? kLiteralB : 0) | (right->literal ? kLiteralC : 0); }
+  void lower(CodeBuilder& b, uint16_t dst) override {
+    uint16_t mark = b.tempMark();
+    CodeOperand x = b.leftOperand(left.get(), right.get());
+    CodeOperand y = b.operand(right.get());
+    b.binary(codeFor(CodeOp::Eq, Op), dst, x, y, literalFlags());
+    b.releaseTemps(mark);
+  }
+  bool writesPlainValue() const override { return true; }
+  size_t lowerBranch(CodeBuilder& b) override {
+    uint16_t mark = b.tempMark();
+    CodeOperand x = b.leftOperand(left.get(), right.get());
+    CodeOperand y = b.operand(right.get());
+    size_t jump = b.here();
+    b.binary(codeFor(CodeOp::JumpUnlessEq, Op), 0, x, y, literalFlags());
+    b.releaseTemps(mark);
+    return jump;
+  }
   [[gnu::always_inline]] bool truth(Interp& in) {
     return operands.apply(in, [this](const Value& a, const Value& b) {
       int r = quick(a, b);

@@ -540,6 +540,7 @@ class Parser {
     if (accept(Tok::Resume)) {
       if (!accept(Tok::Next)) fail(1002);
       s->resumeNext = true;
+      resumesOnError_ = true;
     } else if (accept(Tok::GoTo)) {
       if (!at(Tok::Number) || cur().value.type() != vtInteger || cur().value.asInteger() != 0) fail(1002);
       next();
@@ -697,7 +698,9 @@ class Parser {
     endOfStatement();
     int savedDo = doDepth_, savedFor = forDepth_;
     doDepth_ = forDepth_ = 0;
+    resumesOnError_ = false;
     parseBlockInto(p->body, [&](const Token& t) { return t.kind == Tok::KwEnd; });
+    p->resumesOnError = resumesOnError_;
     next();
     if (endTok == Tok::Ident) {
       if (!isWord(cur(), u"property")) fail(endError);
@@ -1025,6 +1028,7 @@ class Parser {
   int singleLineIf_ = 0;
   int doDepth_ = 0;
   int forDepth_ = 0;
+  bool resumesOnError_ = false;  // On Error Resume Next seen in the procedure being parsed
   int procKind_ = 0;  // 0 none, 1 Sub, 2 Function, 3 Property
   Program* prog_ = nullptr;
   ClassDecl* classDecl_ = nullptr;

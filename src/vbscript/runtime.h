@@ -13,6 +13,7 @@
 
 #include "vbscript/ast.h"
 #include "vbscript/builtins.h"
+#include "vbscript/compact_code.h"
 #include "vbscript/engine.h"
 #include "vbscript/errors.h"
 #include "vbscript/nodes.h"
@@ -47,6 +48,10 @@ struct Proc {
   std::unordered_map<std::u16string, uint32_t> localNames;  // for Execute / Eval
   std::vector<uint32_t> constSlots;
   bool hasSetUp = false;  // fixedArrays or consts to put in place on entry
+  bool resumesOnError = false;  // the body has On Error Resume Next
+  std::unique_ptr<CompactCode> code;  // the body as compact code, when lowered
+  const Instr* codeStart = nullptr;   // its first instruction
+  uint32_t nVars = 0;  // slots other than the code's temporaries
 };
 
 struct GlobalEntry {
@@ -125,6 +130,13 @@ struct Frame {
   std::map<std::u16string, std::unique_ptr<Value>>* extras = nullptr;
 };
 
+// A frame of compact code called from compact code, kept on the run loop's
+// own stack.
+struct CompactFrame {
+  Frame f;
+  const Instr* call = nullptr;  // the caller's Call instruction
+};
+
 // The error state script code sees through Err.
 struct ErrState {
   int32_t number = 0;
@@ -184,6 +196,11 @@ struct Interp {
   Value* stackTop = nullptr;
   Value* stackEnd = nullptr;
   uint32_t depth = 0;
+  // Frames of compact code calling compact code (kMaxCallDepth + 1 of them,
+  // allocated on first use; pages are touched only when used).
+  CompactFrame* compactFrames = nullptr;
+  uint32_t compactDepth = 0;
+  void allocCompactFrames();
   uintptr_t stackFloor = 0;  // native stack guard of the running thread
   int runDepth = 0;  // nested host runs (addCode inside a member, ...)
   bool resetPending = false;  // reset() asked for while code was running

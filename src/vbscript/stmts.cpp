@@ -84,6 +84,9 @@ struct AssignVariableStmt final : Stmt {
     if constexpr (TargetIsLocal) in.locals[target->slot].deref() = std::move(v);
     else *target->direct = std::move(v);
     return Flow::Normal;
+  }  void lower(CodeBuilder& b) override {
+    if constexpr (TargetIsLocal) b.assignLocal(static_cast<uint16_t>(target->slot), value.get());
+    else b.execStmt(this);
   }
 };
 
@@ -117,6 +120,18 @@ struct AddAssignStmt final : Stmt {
     Value r = opAdd(x, b);
     storage(in) = std::move(r);
     return Flow::Normal;
+  }
+  void lower(CodeBuilder& b) override {
+    if constexpr (TargetIsLocal) {
+      // The operand runs no script code, so reading the variable at the add is the same.
+      uint16_t mark = b.tempMark();
+      auto slot = static_cast<uint16_t>(target->slot);
+      CodeOperand y = b.operand(operand.get());
+      b.binary(CodeOp::Add, slot, {CodeOperand::Slot, slot, nullptr}, y);
+      b.releaseTemps(mark);
+    } else {
+      b.execStmt(this);
+    }
   }
 };
 
@@ -152,6 +167,13 @@ struct CallStmtNode final : Stmt {
     call->run(in);
     return Flow::Normal;
   }
+  void lower(CodeBuilder& b) override {
+    uint16_t mark = b.tempMark();
+    uint16_t t = b.newTemp();
+    if (call->lowerCall(b, t)) b.clearTemp(t);
+    else b.execStmt(this);
+    b.releaseTemps(mark);
+  }
 };
 
 }  // namespace
@@ -179,6 +201,7 @@ struct IfElseStmt final : Stmt {
   NodePtr condition;
   Block then, otherwise;
   Flow exec(Interp& in) override { return runBlock(in, evalCondition(in, *condition) ? then : otherwise); }
+  void lower(CodeBuilder& b) override { b.ifChain({condition.get()}, {&then}, otherwise); }
 };
 
 struct IfStmt final : Stmt {
@@ -189,6 +212,15 @@ struct IfStmt final : Stmt {
     for (size_t i = 0; i < conditions.size(); ++i)
       if (evalCondition(in, *conditions[i])) return runBlock(in, blocks[i]);
     return runBlock(in, elseBlock);
+  }
+  void lower(CodeBuilder& b) override {
+    std::vector<Node*> tests;
+    std::vector<const Block*> bodies;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+      tests.push_back(conditions[i].get());
+      bodies.push_back(&blocks[i]);
+    }
+    b.ifChain(tests, bodies, elseBlock);
   }
 };
 
@@ -350,6 +382,10 @@ struct ExitStmt final : Stmt {
   Flow flow;
   explicit ExitStmt(Flow f) : flow(f) {}
   Flow exec(Interp&) override { return flow; }
+  void lower(CodeBuilder& b) override {
+    if (flow == Flow::ExitProc) b.emit(CodeOp::Return);
+    else b.execStmt(this);
+  }
 };
 
 struct OnErrorStmt final : Stmt {

@@ -119,10 +119,18 @@ class Value {
   // Back to Empty, releasing what the value held.
   [[gnu::always_inline]] void clear() noexcept {
     release();
-    type_ = vtEmpty;
-    counted_ = 0;
-    u_.i64 = 0;
+    std::memset(static_cast<void*>(this), 0, sizeof(Value));  // all zero bytes: Empty
   }
+  // Stores a whole number or a Double over a value (the result of an
+  // operator): written in place unless the old value holds a counted body.
+  [[gnu::always_inline]] void setInt16(int16_t v) noexcept { setPlain(vtInteger, static_cast<uint16_t>(v)); }
+  [[gnu::always_inline]] void setInt32(int32_t v) noexcept { setPlain(vtLong, static_cast<uint32_t>(v)); }
+  [[gnu::always_inline]] void setDouble(double v) noexcept {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    setPlain(vtDouble, bits);
+  }
+  [[gnu::always_inline]] void setBoolean(bool v) noexcept { setPlain(vtBoolean, v ? 0xFFFF : 0); }
   void swap(Value& o) noexcept {
     std::swap(type_, o.type_);
     std::swap(counted_, o.counted_);
@@ -234,6 +242,12 @@ class Value {
   explicit Value(uint16_t t) noexcept : type_(t), counted_(isCountedType(t)) { u_.i64 = 0; }
   static constexpr bool isCountedType(uint16_t t) {
     return t == vtString || t == vtObject || t == vtVariantArray;
+  }
+  [[gnu::always_inline]] void setPlain(uint16_t t, uint64_t payload) noexcept {
+    release();
+    type_ = t;
+    counted_ = 0;
+    u_.i64 = static_cast<int64_t>(payload);
   }
   [[gnu::always_inline]] inline void retain() noexcept;
   [[gnu::always_inline]] inline void release() noexcept;

@@ -1,0 +1,472 @@
+// Lowering procedure bodies to compact code, and the loop that runs it.
+#include "vbscript/compact_code.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "vbscript/call_frame.h"
+#include "vbscript/convert.h"
+#include "vbscript/errors.h"
+#include "vbscript/fast_ops.h"
+#include "vbscript/runtime.h"
+
+namespace vbs {
+
+// ---- default lowerings: through the tree ----
+void Node::lower(CodeBuilder& b, uint16_t dst) { b.evalNode(this, dst); }
+
+size_t Node::lowerBranch(CodeBuilder& b) {
+  size_t j = b.emitJump(CodeOp::JumpUnless);
+  b.at(j).x.node = this;
+  return j;
+}
+
+void Stmt::lower(CodeBuilder& b) { b.execStmt(this); }
+
+// ---- building ----
+namespace {
+// Slots are 16-bit in instructions; a frame that would need more keeps the tree.
+constexpr uint32_t kMaxCodeSlots = 60000;
+}  // namespace
+
+CodeBuilder::CodeBuilder(Proc& p)
+    : proc_(p),
+      nextTemp_(static_cast<uint16_t>(p.nLocals)),
+      maxTemp_(static_cast<uint16_t>(p.nLocals)) {}
+
+uint16_t CodeBuilder::newTemp() {
+  if (nextTemp_ >= kMaxCodeSlots) {
+    tooLarge_ = true;
+    return nextTemp_;
+  }
+  uint16_t t = nextTemp_++;
+  if (nextTemp_ > maxTemp_) maxTemp_ = nextTemp_;
+  return t;
+}
+
+Instr& CodeBuilder::emit(CodeOp op) {
+  Instr& i = code_.emplace_back();
+  i.op = op;
+  i.site = site_;
+  return i;
+}
+
+size_t CodeBuilder::emitJump(CodeOp op) {
+  emit(op);
+  return code_.size() - 1;
+}
+
+void CodeBuilder::loadFixed(uint16_t dst, const Value* k) {
+  Instr& i = emit(CodeOp::LoadFixed);
+  i.a = dst;
+  i.x.k = k;
+}
+
+void CodeBuilder::copySlot(uint16_t dst, uint16_t slot) {
+  Instr& i = emit(CodeOp::Copy);
+  i.a = dst;
+  i.b = slot;
+}
+
+void CodeBuilder::refSlot(uint16_t dst, uint16_t slot) {
+  Instr& i = emit(CodeOp::Ref);
+  i.a = dst;
+  i.b = slot;
+}
+
+void CodeBuilder::evalNode(Node* n, uint16_t dst) {
+  Instr& i = emit(CodeOp::Eval);
+  i.a = dst;
+  i.x.node = n;
+}
+
+void CodeBuilder::execStmt(Stmt* s) {
+  Instr& i = emit(CodeOp::Exec);
+  i.x.stmt = s;
+}
+
+CodeOperand CodeBuilder::operand(Node* n) {
+  switch (n->shape) {
+    case NodeShape::Local: return {CodeOperand::Slot, static_cast<uint16_t>(n->slot), nullptr};
+    case NodeShape::Const:
+    case NodeShape::Direct: return {CodeOperand::Fixed, 0, n->direct};
+    default: {
+      uint16_t t = newTemp();
+      n->lower(*this, t);
+      return {CodeOperand::Temp, t, nullptr};
+    }
+  }
+}
+
+static bool runsCode(const Node* n) {
+  return n->shape != NodeShape::Local && n->shape != NodeShape::Const && n->shape != NodeShape::Direct;
+}
+
+CodeOperand CodeBuilder::leftOperand(Node* left, Node* right) {
+  CodeOperand x = operand(left);
+  if (x.kind == CodeOperand::Fixed) {
+    uint16_t t = newTemp();
+    loadFixed(t, x.fixed);
+    return {CodeOperand::Temp, t, nullptr};
+  }
+  if (x.kind == CodeOperand::Slot && runsCode(right)) {
+    // The right side may change the variable: read it first.
+    uint16_t t = newTemp();
+    copySlot(t, x.slot);
+    return {CodeOperand::Temp, t, nullptr};
+  }
+  return x;
+}
+
+void CodeBuilder::binary(CodeOp op, uint16_t dst, CodeOperand x, CodeOperand y, uint8_t literals) {
+  bool fixed = y.kind == CodeOperand::Fixed;
+  Instr& i = emit(static_cast<CodeOp>(static_cast<int>(op) + (fixed ? 1 : 0)));
+  i.a = dst;
+  i.b = x.slot;
+  i.flags = literals;
+  if (x.kind == CodeOperand::Temp) i.flags |= kDropB;
+  if (fixed) {
+    i.x.k = y.fixed;
+  } else {
+    i.c = y.slot;
+    if (y.kind == CodeOperand::Temp) i.flags |= kDropC;
+  }
+}
+
+void CodeBuilder::assignLocal(uint16_t slot, Node* v) {
+  if (v->shape == NodeShape::Local) {
+    Instr& i = emit(CodeOp::StoreSlot);
+    i.a = slot;
+    i.b = static_cast<uint16_t>(v->slot);
+  } else if (v->shape == NodeShape::Const || v->shape == NodeShape::Direct) {
+    Instr& i = emit(CodeOp::StoreFixed);
+    i.a = slot;
+    i.x.k = v->direct;
+  } else if (v->writesPlainValue()) {
+    v->lower(*this, slot);
+  } else {
+    uint16_t mark = tempMark();
+    uint16_t t = newTemp();
+    v->lower(*this, t);
+    Instr& i = emit(CodeOp::Store);
+    i.a = slot;
+    i.b = t;
+    releaseTemps(mark);
+  }
+}
+
+void CodeBuilder::ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
+                          const Block& otherwise) {
+  std::vector<size_t> toEnd;
+  for (size_t k = 0; k < conditions.size(); ++k) {
+    size_t skip = branchUnless(conditions[k]);
+    block(*blocks[k]);
+    if (k + 1 < conditions.size() || !otherwise.empty()) toEnd.push_back(emitJump(CodeOp::Jump));
+    bind(skip);
+  }
+  block(otherwise);
+  for (size_t j : toEnd) bind(j);
+}
+
+void CodeBuilder::block(const Block& b) {
+  const Stmt* outer = site_;
+  for (const StmtPtr& s : b) {
+    site_ = s.get();
+    s->lower(*this);
+  }
+  site_ = outer;
+}
+
+void CodeBuilder::coldCall(size_t guardAt, Node* call, uint16_t dst, size_t resumeAt) {
+  cold_.push_back({guardAt, call, dst, resumeAt, site_});
+}
+
+std::unique_ptr<CompactCode> CodeBuilder::finish() {
+  emit(CodeOp::Return);
+  for (const Cold& c : cold_) {
+    bind(c.guardAt);
+    site_ = c.site;
+    evalNode(c.call, c.dst);
+    bindTo(emitJump(CodeOp::Jump), c.resumeAt);
+  }
+  if (tooLarge_ || maxTemp_ >= kMaxCodeSlots) return nullptr;
+  // A jump to a Return returns.
+  for (Instr& i : code_)
+    if (i.op == CodeOp::Jump && code_[static_cast<size_t>(i.target)].op == CodeOp::Return) {
+      i.op = CodeOp::Return;
+      i.target = -1;
+    }
+  auto code = std::make_unique<CompactCode>();
+  code->code = std::move(code_);
+  for (Instr& i : code->code)
+    if (i.target >= 0) i.jump = &code->code[static_cast<size_t>(i.target)];
+  proc_.nLocals = maxTemp_;
+  return code;
+}
+
+void lowerProc(Proc& p) {
+  if (p.resumesOnError || p.nLocals >= kMaxCodeSlots) return;
+  CodeBuilder b(p);
+  b.block(p.body);
+  p.code = b.finish();
+  if (p.code) p.codeStart = p.code->code.data();
+}
+
+// ---- running ----
+namespace {
+
+// Ends a frame the loop pushed: the caller's frame comes back, the first
+// `used` slots are emptied (objects held only there are released now, as the
+// tree does). On a normal return the temporaries are already Empty.
+[[gnu::always_inline]] inline void dropFrame(Interp& in, CompactFrame& cf, uint32_t used) {
+  in.setFrame(cf.f.caller);
+  if (cf.f.extras) [[unlikely]] delete cf.f.extras;
+  Value* slots = cf.f.locals;
+  for (uint32_t k = 0; k < used; ++k) slots[k].clear();
+  --in.depth;
+  --in.compactDepth;
+}
+
+// After an error or a time-out: the frames above the entry frame are
+// dropped; the innermost one names the statement that failed.
+[[gnu::noinline]] void unwind(Interp& in, uint32_t floor, const Instr* pc, bool scriptError) {
+  // A statement run through the tree has set the current statement itself.
+  if (pc->op != CodeOp::Exec) in.frame->current = pc->site;
+  while (in.compactDepth > floor) {
+    CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
+    if (scriptError && !in.errorSiteSet) {
+      in.errorSite = cf.f.current;
+      in.errorSiteSet = true;
+    }
+    dropFrame(in, cf, cf.f.proc->nLocals);
+  }
+  in.stackTop = in.locals + in.frame->proc->nLocals;
+}
+
+// A call whose procedure keeps the tree: its arguments are already in place.
+[[gnu::noinline]] void callThroughTree(Interp& in, const Instr* pc, Value* base) {
+  Proc* q = pc->proc;
+  Value* args = base + pc->b;
+  Value r = in.callProc(q, nullptr, std::span<Value>(args, q->nParams));
+  for (uint32_t k = 0; k < q->nParams; ++k) args[k].clear();
+  base[pc->a] = std::move(r);
+}
+
+[[gnu::always_inline]] inline void dropOperands(Value* base, const Instr* pc) {
+  if (pc->flags & kDropB) base[pc->b].clear();
+  if (pc->flags & kDropC) base[pc->c].clear();
+}
+
+template <class Ops>
+[[gnu::always_inline]] inline void arith(Value* base, const Instr* pc, const Value& y) {
+  const Value& x = base[pc->b].deref();
+  Value& out = base[pc->a].deref();
+  if (!fast::applyInPlace<Ops>(out, x, y)) [[unlikely]] {
+    Value r = Ops::general(x, y);
+    dropOperands(base, pc);
+    out = std::move(r);
+    return;
+  }
+  dropOperands(base, pc);
+}
+
+template <CompareOp Op>
+[[gnu::always_inline]] inline bool compareTruth(const Value* base, const Instr* pc, const Value& y) {
+  const Value& x = base[pc->b].deref();
+  int q = fast::quickCompare<Op>(x, y);
+  if (q >= 0) [[likely]] return q != 0;
+  Value v = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
+  return v.type() == vtBoolean && v.asBoolean();
+}
+
+template <CompareOp Op>
+[[gnu::always_inline]] inline void compareValue(Value* base, const Instr* pc, const Value& y) {
+  const Value& x = base[pc->b].deref();
+  int q = fast::quickCompare<Op>(x, y);
+  if (q < 0) [[unlikely]] {
+    Value r = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
+    dropOperands(base, pc);
+    base[pc->a].deref() = std::move(r);
+    return;
+  }
+  dropOperands(base, pc);
+  base[pc->a].deref().setBoolean(q != 0);
+}
+
+// x = v for a variable: an object stands for its default member.
+[[gnu::always_inline]] inline void storeLet(Value& slot, Value v) {
+  if (v.isObject()) [[unlikely]] v = defaultValue(v);
+  slot.deref() = std::move(v);
+}
+
+}  // namespace
+
+void Interp::allocCompactFrames() {
+  compactFrames = static_cast<CompactFrame*>(std::malloc(sizeof(CompactFrame) * (kMaxCallDepth + 1)));
+  if (!compactFrames) raise(errOutOfMemory);
+}
+
+void runCompact(Interp& in, Proc* p, Frame& entry) {
+  if (!in.compactFrames) [[unlikely]] in.allocCompactFrames();
+  const uint32_t floor = in.compactDepth;
+  const Instr* pc = p->codeStart;
+  Value* base = entry.locals;
+
+#define VBS_OP(name) &&op_##name
+  static void* const labels[] = {
+      VBS_OP(Eval), VBS_OP(Exec), VBS_OP(JumpUnless), VBS_OP(Jump), VBS_OP(Return),
+      VBS_OP(LoadFixed), VBS_OP(Copy), VBS_OP(Ref), VBS_OP(Store), VBS_OP(StoreSlot),
+      VBS_OP(StoreFixed), VBS_OP(Clear), VBS_OP(Guard), VBS_OP(Call),
+      VBS_OP(Add), VBS_OP(AddK), VBS_OP(Sub), VBS_OP(SubK), VBS_OP(Mul), VBS_OP(MulK),
+      VBS_OP(Eq), VBS_OP(EqK), VBS_OP(Ne), VBS_OP(NeK), VBS_OP(Lt), VBS_OP(LtK),
+      VBS_OP(Le), VBS_OP(LeK), VBS_OP(Gt), VBS_OP(GtK), VBS_OP(Ge), VBS_OP(GeK),
+      VBS_OP(JumpUnlessEq), VBS_OP(JumpUnlessEqK), VBS_OP(JumpUnlessNe), VBS_OP(JumpUnlessNeK),
+      VBS_OP(JumpUnlessLt), VBS_OP(JumpUnlessLtK), VBS_OP(JumpUnlessLe), VBS_OP(JumpUnlessLeK),
+      VBS_OP(JumpUnlessGt), VBS_OP(JumpUnlessGtK), VBS_OP(JumpUnlessGe), VBS_OP(JumpUnlessGeK),
+  };
+#undef VBS_OP
+  static_assert(sizeof(labels) / sizeof(labels[0]) == static_cast<size_t>(CodeOp::Count));
+
+#define DISPATCH() goto* labels[static_cast<size_t>(pc->op)]
+#define NEXT() \
+  do {         \
+    ++pc;      \
+    DISPATCH(); \
+  } while (0)
+#define JUMP_TO(t) \
+  do {             \
+    pc = (t);      \
+    DISPATCH();    \
+  } while (0)
+
+  try {
+    DISPATCH();
+
+  op_Eval:
+    base[pc->a] = pc->x.node->eval(in);
+    NEXT();
+  op_Exec:
+    in.frame->current = pc->x.stmt;
+    if (pc->x.stmt->exec(in) != Flow::Normal) goto op_Return;
+    NEXT();
+  op_JumpUnless:
+    if (!pc->x.node->test(in)) JUMP_TO(pc->jump);
+    NEXT();
+  op_Jump:
+    JUMP_TO(pc->jump);
+  op_Return: {
+    if (in.compactDepth == floor) return;  // the entry frame: its caller ends it
+    CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
+    Proc* q = cf.f.proc;
+    Value result;
+    if (q->resultSlot >= 0) result = std::move(base[q->resultSlot]);
+    const Instr* call = cf.call;
+    dropFrame(in, cf, q->nVars);
+    base = in.locals;
+    in.stackTop = base + in.frame->proc->nLocals;
+    base[call->a] = std::move(result);
+    JUMP_TO(call + 1);
+  }
+  op_LoadFixed:
+    base[pc->a] = *pc->x.k;
+    NEXT();
+  op_Copy:
+    base[pc->a] = base[pc->b].deref();
+    NEXT();
+  op_Ref:
+    base[pc->a] = Value::ref(&base[pc->b].deref());
+    NEXT();
+  op_Store:
+    storeLet(base[pc->a], std::move(base[pc->b]));
+    NEXT();
+  op_StoreSlot:
+    storeLet(base[pc->a], base[pc->b].deref());
+    NEXT();
+  op_StoreFixed:
+    storeLet(base[pc->a], *pc->x.k);
+    NEXT();
+  op_Clear:
+    base[pc->a].clear();
+    NEXT();
+  op_Guard:
+    if (pc->x.entry->proc != pc->proc) [[unlikely]] JUMP_TO(pc->jump);
+    NEXT();
+  op_Call: {
+    Proc* q = pc->proc;
+    if (!q->codeStart) [[unlikely]] {
+      callThroughTree(in, pc, base);
+      NEXT();
+    }
+    if (in.depth >= Interp::kMaxCallDepth) [[unlikely]] raise(errOutOfStack);
+    in.tick();
+    Value* callee = base + pc->b;
+    if (static_cast<size_t>(in.stackEnd - callee) < q->nLocals) [[unlikely]] raise(errOutOfStack);
+    // The frames' storage holds plain aggregates: written field by field.
+    CompactFrame* cf = &in.compactFrames[in.compactDepth++];
+    cf->f.locals = callee;
+    cf->f.proc = q;
+    cf->f.me = nullptr;
+    cf->f.current = nullptr;
+    cf->f.caller = in.frame;
+    cf->f.resumeNext = false;
+    cf->f.extras = nullptr;
+    cf->call = pc;
+    ++in.depth;
+    in.stackTop = callee + q->nLocals;
+    in.setFrame(&cf->f);
+    base = callee;
+    if (q->hasSetUp) [[unlikely]] setUpFrame(q, callee);
+    JUMP_TO(q->codeStart);
+  }
+
+#define VBS_ARITH(name, Ops)                  \
+  op_##name:                                  \
+    arith<Ops>(base, pc, base[pc->c].deref()); \
+    NEXT();                                   \
+  op_##name##K:                               \
+    arith<Ops>(base, pc, *pc->x.k);           \
+    NEXT();
+    VBS_ARITH(Add, fast::AddOp)
+    VBS_ARITH(Sub, fast::SubOp)
+    VBS_ARITH(Mul, fast::MulOp)
+#undef VBS_ARITH
+
+#define VBS_COMPARE(name, op)                                        \
+  op_##name:                                                         \
+    compareValue<op>(base, pc, base[pc->c].deref());                 \
+    NEXT();                                                          \
+  op_##name##K:                                                      \
+    compareValue<op>(base, pc, *pc->x.k);                            \
+    NEXT();                                                          \
+  op_JumpUnless##name: {                                             \
+    bool holds = compareTruth<op>(base, pc, base[pc->c].deref());    \
+    dropOperands(base, pc);                                          \
+    if (!holds) JUMP_TO(pc->jump);                                   \
+    NEXT();                                                          \
+  }                                                                  \
+  op_JumpUnless##name##K: {                                          \
+    bool holds = compareTruth<op>(base, pc, *pc->x.k);               \
+    dropOperands(base, pc);                                          \
+    if (!holds) JUMP_TO(pc->jump);                                   \
+    NEXT();                                                          \
+  }
+    VBS_COMPARE(Eq, CompareOp::Eq)
+    VBS_COMPARE(Ne, CompareOp::Ne)
+    VBS_COMPARE(Lt, CompareOp::Lt)
+    VBS_COMPARE(Le, CompareOp::Le)
+    VBS_COMPARE(Gt, CompareOp::Gt)
+    VBS_COMPARE(Ge, CompareOp::Ge)
+#undef VBS_COMPARE
+  } catch (const ScriptError&) {
+    unwind(in, floor, pc, true);
+    throw;
+  } catch (...) {
+    unwind(in, floor, pc, false);
+    throw;
+  }
+#undef NEXT
+#undef JUMP_TO
+#undef DISPATCH
+}
+
+}  // namespace vbs

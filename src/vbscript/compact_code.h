@@ -1,0 +1,151 @@
+// Compact code: a procedure body lowered to a flat list of instructions over
+// the frame's slots, run by one loop that keeps calls between such
+// procedures on its own frame stack instead of the native one. Every node
+// and statement can be lowered: those without an instruction form are run
+// through the node tree from an instruction, so the two ways of running a
+// body always agree.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "vbscript/nodes.h"
+
+namespace vbs {
+
+struct Proc;
+struct GlobalEntry;
+struct Frame;
+
+enum class CodeOp : uint8_t {
+  Eval,        // a = node->eval()
+  Exec,        // run the statement through the tree; a flow other than Normal returns
+  JumpUnless,  // if not node->test(): jump
+  Jump,
+  Return,
+  LoadFixed,   // a = *k
+  Copy,        // a = slot b (dereferenced)
+  Ref,         // a = reference to slot b
+  Store,       // slot a = temporary b, an object read through its default member
+  StoreSlot,   // slot a = slot b, likewise
+  StoreFixed,  // slot a = *k, likewise
+  Clear,       // temporary a back to Empty
+  Guard,       // if entry->proc is no longer proc: jump (the call runs through the tree)
+  Call,        // a = proc(arguments in the temporaries from b on)
+  // a = b op c, where c is a slot or (the K forms) a fixed value
+  Add, AddK, Sub, SubK, Mul, MulK,
+  Eq, EqK, Ne, NeK, Lt, LtK, Le, LeK, Gt, GtK, Ge, GeK,
+  // jump unless b op c
+  JumpUnlessEq, JumpUnlessEqK, JumpUnlessNe, JumpUnlessNeK, JumpUnlessLt, JumpUnlessLtK,
+  JumpUnlessLe, JumpUnlessLeK, JumpUnlessGt, JumpUnlessGtK, JumpUnlessGe, JumpUnlessGeK,
+  Count
+};
+
+// Operand flags: the temporary in b or c is emptied once read.
+enum : uint8_t { kDropB = 1, kDropC = 2, kLiteralB = 4, kLiteralC = 8 };
+
+struct Instr {
+  CodeOp op = CodeOp::Return;
+  uint8_t flags = 0;
+  uint16_t a = 0, b = 0, c = 0;
+  int32_t target = -1;          // jump target while building
+  const struct Instr* jump = nullptr;
+  union {
+    const Value* k;
+    Node* node;
+    Stmt* stmt;
+    GlobalEntry* entry;
+  } x{};
+  Proc* proc = nullptr;
+  const Stmt* site = nullptr;   // the statement this instruction belongs to
+};
+
+struct CompactCode {
+  std::vector<Instr> code;
+};
+
+// Where an operand lives once lowered: a slot of the frame (a local, or a
+// temporary the instruction empties after reading) or a fixed value.
+struct CodeOperand {
+  enum Kind : uint8_t { Slot, Temp, Fixed } kind = Slot;
+  uint16_t slot = 0;
+  const Value* fixed = nullptr;
+};
+
+class CodeBuilder {
+ public:
+  explicit CodeBuilder(Proc& p);
+
+  // Temporaries are handed out and given back in stack order.
+  uint16_t newTemp();
+  uint16_t tempMark() const { return nextTemp_; }
+  void releaseTemps(uint16_t mark) { nextTemp_ = mark; }
+
+  Instr& emit(CodeOp op);
+  Instr& at(size_t index) { return code_[index]; }
+  size_t here() const { return code_.size(); }
+  // A jump emitted now, its target bound later.
+  size_t emitJump(CodeOp op);
+  void bind(size_t jumpAt) { code_[jumpAt].target = static_cast<int32_t>(code_.size()); }
+  void bindTo(size_t jumpAt, size_t target) { code_[jumpAt].target = static_cast<int32_t>(target); }
+
+  void loadFixed(uint16_t dst, const Value* k);
+  void copySlot(uint16_t dst, uint16_t slot);
+  void refSlot(uint16_t dst, uint16_t slot);
+  void clearTemp(uint16_t t) { emit(CodeOp::Clear).a = t; }
+  // Fallbacks through the tree.
+  void evalNode(Node* n, uint16_t dst);
+  void execStmt(Stmt* s);
+  // The value of n into dst (a temporary, or a local when n->writesPlainValue()).
+  void value(Node* n, uint16_t dst) { n->lower(*this, dst); }
+  // n as an operand: locals and fixed values in place, the rest computed into
+  // a new temporary.
+  CodeOperand operand(Node* n);
+  // The left operand of a binary operator: a variable is copied when the right
+  // side runs code, and a fixed value is loaded (instructions take those only
+  // on the right).
+  CodeOperand leftOperand(Node* left, Node* right);
+  // dst = x op y for an operator with a K form at op + 1.
+  void binary(CodeOp op, uint16_t dst, CodeOperand x, CodeOperand y, uint8_t literals = 0);
+  // Jumps unless cond holds; returns the jump to bind.
+  size_t branchUnless(Node* cond) { return cond->lowerBranch(*this); }
+  // slot = v for a local variable (no Set).
+  void assignLocal(uint16_t slot, Node* v);
+  // If conditions[0] Then blocks[0] ElseIf ... Else otherwise End If
+  void ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
+               const Block& otherwise);
+  void block(const Block& b);
+  // Code run when the instructions after a Guard cannot be used; it jumps
+  // back to resumeAt when done. Emitted after the body, out of the way.
+  void coldCall(size_t guardAt, Node* call, uint16_t dst, size_t resumeAt);
+
+  std::unique_ptr<CompactCode> finish();
+  Proc& proc() { return proc_; }
+
+ private:
+  struct Cold {
+    size_t guardAt;
+    Node* call;
+    uint16_t dst;
+    size_t resumeAt;
+    const Stmt* site;
+  };
+  Proc& proc_;
+  std::vector<Instr> code_;
+  std::vector<Cold> cold_;
+  const Stmt* site_ = nullptr;
+  uint16_t nextTemp_;
+  uint16_t maxTemp_;
+  bool tooLarge_ = false;
+};
+
+// Lowers a procedure body (widening its frame by the temporaries the code
+// uses). Procedures that turn on On Error Resume Next keep the tree: their
+// statements resume one by one.
+void lowerProc(Proc& p);
+
+// Runs p's compact code in the frame f already set up by the caller.
+void runCompact(Interp& in, Proc* p, Frame& f);
+
+}  // namespace vbs

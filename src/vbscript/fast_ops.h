@@ -1,0 +1,111 @@
+// The inline fast paths of + - * and the comparisons (Integer, Long and
+// Double operands), shared by the operator nodes and the compact code
+// runner; every other case goes to the general operators.
+#pragma once
+
+#include <cstdint>
+
+#include "vbscript/operators.h"
+#include "vbscript/value.h"
+
+namespace vbs::fast {
+
+inline bool isSmallInt(VarType t) { return t == vtInteger || t == vtLong; }
+inline int32_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
+inline Value fromInt32(int32_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
+  return Value::long_(r);
+}
+inline Value fromInt64(int64_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
+  if (r >= INT32_MIN && r <= INT32_MAX) return Value::long_(static_cast<int32_t>(r));
+  return Value::dbl(static_cast<double>(r));
+}
+
+struct AddOp {
+  static int64_t ints(int64_t a, int64_t b) { return a + b; }
+  static double doubles(double a, double b) { return a + b; }
+  static Value general(const Value& a, const Value& b) { return opAdd(a, b); }
+  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y))
+      return fromInt64(static_cast<int64_t>(smallInt(a)) + smallInt(b), x == vtInteger && y == vtInteger);
+    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() + b.asDouble());
+    return opAdd(a, b);
+  }
+};
+struct SubOp {
+  static int64_t ints(int64_t a, int64_t b) { return a - b; }
+  static double doubles(double a, double b) { return a - b; }
+  static Value general(const Value& a, const Value& b) { return opSub(a, b); }
+  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y))
+      return fromInt64(static_cast<int64_t>(smallInt(a)) - smallInt(b), x == vtInteger && y == vtInteger);
+    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() - b.asDouble());
+    return opSub(a, b);
+  }
+};
+struct MulOp {
+  static int64_t ints(int64_t a, int64_t b) { return a * b; }
+  static double doubles(double a, double b) { return a * b; }
+  static Value general(const Value& a, const Value& b) { return opMul(a, b); }
+  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
+    VarType x = a.type(), y = b.type();
+    if (isSmallInt(x) && isSmallInt(y))
+      return fromInt64(static_cast<int64_t>(smallInt(a)) * smallInt(b), x == vtInteger && y == vtInteger);
+    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() * b.asDouble());
+    return opMul(a, b);
+  }
+};
+
+// Writes a whole-number result to out with the subtype fromInt64 gives.
+inline void storeInt64(Value& out, int64_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) out.setInt16(static_cast<int16_t>(r));
+  else if (r >= INT32_MIN && r <= INT32_MAX) out.setInt32(static_cast<int32_t>(r));
+  else out.setDouble(static_cast<double>(r));
+}
+
+// out = a op b, numbers written in place; false when the general operator
+// must decide.
+template <class Ops>
+[[gnu::always_inline]] inline bool applyInPlace(Value& out, const Value& a, const Value& b) {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y)) {
+    storeInt64(out, Ops::ints(smallInt(a), smallInt(b)), x == vtInteger && y == vtInteger);
+    return true;
+  }
+  if (x == vtDouble && y == vtDouble) {
+    out.setDouble(Ops::doubles(a.asDouble(), b.asDouble()));
+    return true;
+  }
+  return false;
+}
+
+template <CompareOp Op>
+[[gnu::always_inline]] inline bool holds(int c) {
+  if constexpr (Op == CompareOp::Eq) return c == 0;
+  if constexpr (Op == CompareOp::Ne) return c != 0;
+  if constexpr (Op == CompareOp::Lt) return c < 0;
+  if constexpr (Op == CompareOp::Le) return c <= 0;
+  if constexpr (Op == CompareOp::Gt) return c > 0;
+  if constexpr (Op == CompareOp::Ge) return c >= 0;
+}
+
+// a Op b for two numbers of the same kind: 1 true, 0 false, -1 when the
+// general comparison must decide.
+template <CompareOp Op>
+[[gnu::always_inline]] inline int quickCompare(const Value& a, const Value& b) {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y)) {
+    int32_t p = smallInt(a), q = smallInt(b);
+    return holds<Op>(p < q ? -1 : p > q ? 1 : 0);
+  }
+  if (x == vtDouble && y == vtDouble) {
+    double p = a.asDouble(), q = b.asDouble();
+    return holds<Op>(p < q ? -1 : p > q ? 1 : 0);
+  }
+  return -1;
+}
+
+}  // namespace vbs::fast
