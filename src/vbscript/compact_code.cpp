@@ -177,17 +177,17 @@ void CodeBuilder::block(const Block& b) {
   site_ = outer;
 }
 
-void CodeBuilder::coldCall(size_t guardAt, Node* call, uint16_t dst, size_t resumeAt) {
-  cold_.push_back({guardAt, call, dst, resumeAt, site_});
+void CodeBuilder::coldCall(size_t callAt, Node* call, uint16_t dst) {
+  cold_.push_back({callAt, call, dst, site_});
 }
 
 std::unique_ptr<CompactCode> CodeBuilder::finish() {
   emit(CodeOp::Return);
   for (const Cold& c : cold_) {
-    bind(c.guardAt);
+    bind(c.callAt);
     site_ = c.site;
     evalNode(c.call, c.dst);
-    bindTo(emitJump(CodeOp::Jump), c.resumeAt);
+    bindTo(emitJump(CodeOp::Jump), c.callAt + 1);
   }
   if (tooLarge_ || maxTemp_ >= kMaxCodeSlots) return nullptr;
   // A jump to a Return returns.
@@ -210,6 +210,25 @@ void lowerProc(Proc& p) {
   b.block(p.body);
   p.code = b.finish();
   if (p.code) p.codeStart = p.code->code.data();
+}
+
+void redirectLoweredCalls(Interp& in, GlobalEntry* entry) {
+  for (auto& unit : in.units)
+    for (auto& p : unit->procs) {
+      if (!p->code) continue;
+      std::vector<Instr>& code = p->code->code;
+      for (size_t k = 0; k < code.size(); ++k) {
+        const Instr& call = code[k];
+        if (call.op != CodeOp::Call || call.x.entry != entry) continue;
+        Instr& first = code[call.sequence];
+        // A call around this one that starts at the same place and already
+        // goes through the tree covers it.
+        if (first.op == CodeOp::Redirect && static_cast<size_t>(first.target) > k) continue;
+        first.op = CodeOp::Redirect;
+        first.jump = call.jump;
+        first.target = static_cast<int32_t>(k);
+      }
+    }
 }
 
 // ---- running ----
@@ -316,7 +335,7 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   static void* const labels[] = {
       VBS_OP(Eval), VBS_OP(Exec), VBS_OP(JumpUnless), VBS_OP(Jump), VBS_OP(Return),
       VBS_OP(LoadFixed), VBS_OP(Copy), VBS_OP(Ref), VBS_OP(Store), VBS_OP(StoreSlot),
-      VBS_OP(StoreFixed), VBS_OP(Clear), VBS_OP(Guard), VBS_OP(Call),
+      VBS_OP(StoreFixed), VBS_OP(Clear), VBS_OP(Redirect), VBS_OP(Call),
       VBS_OP(Add), VBS_OP(AddK), VBS_OP(Sub), VBS_OP(SubK), VBS_OP(Mul), VBS_OP(MulK),
       VBS_OP(Eq), VBS_OP(EqK), VBS_OP(Ne), VBS_OP(NeK), VBS_OP(Lt), VBS_OP(LtK),
       VBS_OP(Le), VBS_OP(LeK), VBS_OP(Gt), VBS_OP(GtK), VBS_OP(Ge), VBS_OP(GeK),
@@ -388,9 +407,8 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   op_Clear:
     base[pc->a].clear();
     NEXT();
-  op_Guard:
-    if (pc->x.entry->proc != pc->proc) [[unlikely]] JUMP_TO(pc->jump);
-    NEXT();
+  op_Redirect:
+    JUMP_TO(pc->jump);
   op_Call: {
     Proc* q = pc->proc;
     if (!q->codeStart) [[unlikely]] {

@@ -31,8 +31,8 @@ enum class CodeOp : uint8_t {
   StoreSlot,   // slot a = slot b, likewise
   StoreFixed,  // slot a = *k, likewise
   Clear,       // temporary a back to Empty
-  Guard,       // if entry->proc is no longer proc: jump (the call runs through the tree)
-  Call,        // a = proc(arguments in the temporaries from b on)
+  Redirect,    // jump: a call sequence whose procedure was replaced runs through the tree
+  Call,        // a = proc(arguments in the temporaries from b on); `jump` is its tree path
   // a = b op c, where c is a slot or (the K forms) a fixed value
   Add, AddK, Sub, SubK, Mul, MulK,
   Eq, EqK, Ne, NeK, Lt, LtK, Le, LeK, Gt, GtK, Ge, GeK,
@@ -59,6 +59,7 @@ struct Instr {
   } x{};
   Proc* proc = nullptr;
   const Stmt* site = nullptr;   // the statement this instruction belongs to
+  uint32_t sequence = 0;        // Call: where its argument code starts
 };
 
 struct CompactCode {
@@ -116,19 +117,19 @@ class CodeBuilder {
   void ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
                const Block& otherwise);
   void block(const Block& b);
-  // Code run when the instructions after a Guard cannot be used; it jumps
-  // back to resumeAt when done. Emitted after the body, out of the way.
-  void coldCall(size_t guardAt, Node* call, uint16_t dst, size_t resumeAt);
+  // A call's path through the tree, taken once its name is given another
+  // procedure (see redirectLoweredCalls); it goes on after the Call
+  // instruction. Emitted after the body, out of the way.
+  void coldCall(size_t callAt, Node* call, uint16_t dst);
 
   std::unique_ptr<CompactCode> finish();
   Proc& proc() { return proc_; }
 
  private:
   struct Cold {
-    size_t guardAt;
+    size_t callAt;
     Node* call;
     uint16_t dst;
-    size_t resumeAt;
     const Stmt* site;
   };
   Proc& proc_;
@@ -144,6 +145,12 @@ class CodeBuilder {
 // uses). Procedures that turn on On Error Resume Next keep the tree: their
 // statements resume one by one.
 void lowerProc(Proc& p);
+
+// The name's procedure is about to be replaced: lowered calls to it were
+// built for the old one's parameters (ByRef or ByVal), so from now on they
+// run through the tree. A call already evaluating its arguments completes
+// with the procedure it started with, as the tree's calls do.
+void redirectLoweredCalls(Interp& in, GlobalEntry* entry);
 
 // Runs p's compact code in the frame f already set up by the caller.
 void runCompact(Interp& in, Proc* p, Frame& f);

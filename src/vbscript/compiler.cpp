@@ -143,6 +143,7 @@ class Compiler {
       ClassDef* cls = def.get();
       unit_.classes.push_back(std::move(def));
       GlobalEntry* e = touch(in_.global(c->folded, true, c->name));
+      if (e->proc) redirectLoweredCalls(in_, e);
       e->cls = cls;
       e->proc = nullptr;
       e->declared = true;
@@ -174,6 +175,7 @@ class Compiler {
       procNames.insert(d->folded);
       Proc* p = newProc(*d, nullptr);
       GlobalEntry* e = touch(in_.global(d->folded, true, d->name));
+      if (e->proc) redirectLoweredCalls(in_, e);
       e->proc = p;
       e->cls = nullptr;
       e->declared = true;

@@ -441,8 +441,7 @@ struct GlobalCallNode final : Node {
     if (!lowerCall(b, dst)) b.evalNode(this, dst);
   }
   // The arguments go to consecutive temporaries, which become the callee's
-  // first slots. A guard sends the call through the tree when the name has
-  // been given another procedure since (its parameters may pass differently).
+  // first slots.
   bool lowerCall(CodeBuilder& b, uint16_t dst) override {
     Proc* p = entry->proc;
     if (!p || args.size() != p->nParams) return false;
@@ -451,9 +450,7 @@ struct GlobalCallNode final : Node {
       // ByRef storage other than a local (a global, a field, an element) is the tree's.
       if (!p->byVal[i] && !a->paren && a->addressable && a->shape != NodeShape::Local) return false;
     }
-    size_t guard = b.emitJump(CodeOp::Guard);
-    b.at(guard).x.entry = entry;
-    b.at(guard).proc = p;
+    size_t sequence = b.here();
     uint16_t mark = b.tempMark();
     for (size_t i = 0; i < args.size(); ++i) {
       Node* a = args[i].get();
@@ -461,12 +458,15 @@ struct GlobalCallNode final : Node {
       if (!p->byVal[i] && !a->paren && a->shape == NodeShape::Local) b.refSlot(t, static_cast<uint16_t>(a->slot));
       else b.value(a, t);
     }
+    size_t callAt = b.here();
     Instr& call = b.emit(CodeOp::Call);
     call.a = dst;
     call.b = mark;
     call.proc = p;
+    call.x.entry = entry;
+    call.sequence = static_cast<uint32_t>(sequence);
     b.releaseTemps(mark);
-    b.coldCall(guard, this, dst, b.here());
+    b.coldCall(callAt, this, dst);
     return true;
   }
 };
