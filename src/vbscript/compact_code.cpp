@@ -74,6 +74,12 @@ void CodeBuilder::refSlot(uint16_t dst, uint16_t slot) {
   i.b = slot;
 }
 
+void CodeBuilder::emitReturn() {
+  Instr& i = emit(CodeOp::Return);
+  i.a = static_cast<uint16_t>(proc_.resultSlot + 1);
+  i.b = static_cast<uint16_t>(proc_.nVars);
+}
+
 void CodeBuilder::evalNode(Node* n, uint16_t dst) {
   Instr& i = emit(CodeOp::Eval);
   i.a = dst;
@@ -182,7 +188,7 @@ void CodeBuilder::coldCall(size_t callAt, Node* call, uint16_t dst) {
 }
 
 std::unique_ptr<CompactCode> CodeBuilder::finish() {
-  emit(CodeOp::Return);
+  emitReturn();
   for (const Cold& c : cold_) {
     bind(c.callAt);
     site_ = c.site;
@@ -193,7 +199,10 @@ std::unique_ptr<CompactCode> CodeBuilder::finish() {
   // A jump to a Return returns.
   for (Instr& i : code_)
     if (i.op == CodeOp::Jump && code_[static_cast<size_t>(i.target)].op == CodeOp::Return) {
+      const Instr& ret = code_[static_cast<size_t>(i.target)];
       i.op = CodeOp::Return;
+      i.a = ret.a;
+      i.b = ret.b;
       i.target = -1;
     }
   auto code = std::make_unique<CompactCode>();
@@ -205,7 +214,8 @@ std::unique_ptr<CompactCode> CodeBuilder::finish() {
 }
 
 void lowerProc(Proc& p) {
-  if (p.resumesOnError || p.nLocals >= kMaxCodeSlots) return;
+  if (p.resumesOnError || p.nLocals >= kMaxCodeSlots || p.resultSlot + 1 >= static_cast<int32_t>(kMaxCodeSlots))
+    return;
   CodeBuilder b(p);
   b.block(p.body);
   p.code = b.finish();
@@ -376,14 +386,16 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   op_Return: {
     if (in.compactDepth == floor) return;  // the entry frame: its caller ends it
     CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
-    Proc* q = cf.f.proc;
-    Value result;
-    if (q->resultSlot >= 0) result = std::move(base[q->resultSlot]);
     const Instr* call = cf.call;
-    dropFrame(in, cf, q->nVars);
-    base = in.locals;
-    in.stackTop = base + in.frame->proc->nLocals;
-    base[call->a] = std::move(result);
+    Value* callee = base;
+    Value* callerTop = cf.callerTop;
+    base = cf.f.caller->locals;
+    if (pc->a) base[call->a].takeFrom(callee[pc->a - 1]);
+    else base[call->a].clear();
+    // Class_Terminate may run while the slots are emptied: the stack top
+    // stays above them until they are.
+    dropFrame(in, cf, pc->b);
+    in.stackTop = callerTop;
     JUMP_TO(call + 1);
   }
   op_LoadFixed:
@@ -396,7 +408,8 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     base[pc->a] = Value::ref(&base[pc->b].deref());
     NEXT();
   op_Store:
-    storeLet(base[pc->a], std::move(base[pc->b]));
+    if (base[pc->b].isObject()) [[unlikely]] storeLet(base[pc->a], std::move(base[pc->b]));
+    else base[pc->a].deref().takeFrom(base[pc->b]);
     NEXT();
   op_StoreSlot:
     storeLet(base[pc->a], base[pc->b].deref());
@@ -429,6 +442,7 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     cf->f.resumeNext = false;
     cf->f.extras = nullptr;
     cf->call = pc;
+    cf->callerTop = in.stackTop;
     ++in.depth;
     in.stackTop = callee + q->nLocals;
     in.setFrame(&cf->f);

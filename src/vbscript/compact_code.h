@@ -23,7 +23,7 @@ enum class CodeOp : uint8_t {
   Exec,        // run the statement through the tree; a flow other than Normal returns
   JumpUnless,  // if not node->test(): jump
   Jump,
-  Return,
+  Return,      // a: the result slot + 1 (0: none), b: the slots to empty
   LoadFixed,   // a = *k
   Copy,        // a = slot b (dereferenced)
   Ref,         // a = reference to slot b
@@ -95,6 +95,7 @@ class CodeBuilder {
   void copySlot(uint16_t dst, uint16_t slot);
   void refSlot(uint16_t dst, uint16_t slot);
   void clearTemp(uint16_t t) { emit(CodeOp::Clear).a = t; }
+  void emitReturn();
   // Fallbacks through the tree.
   void evalNode(Node* n, uint16_t dst);
   void execStmt(Stmt* s);

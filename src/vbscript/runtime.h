@@ -135,6 +135,7 @@ struct Frame {
 struct CompactFrame {
   Frame f;
   const Instr* call = nullptr;  // the caller's Call instruction
+  Value* callerTop = nullptr;   // the stack top to restore on return
 };
 
 // The error state script code sees through Err.

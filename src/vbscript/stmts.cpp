@@ -383,7 +383,7 @@ struct ExitStmt final : Stmt {
   explicit ExitStmt(Flow f) : flow(f) {}
   Flow exec(Interp&) override { return flow; }
   void lower(CodeBuilder& b) override {
-    if (flow == Flow::ExitProc) b.emit(CodeOp::Return);
+    if (flow == Flow::ExitProc) b.emitReturn();
     else b.execStmt(this);
   }
 };

@@ -121,6 +121,12 @@ class Value {
     release();
     std::memset(static_cast<void*>(this), 0, sizeof(Value));  // all zero bytes: Empty
   }
+  // Takes src's value, leaving src Empty (a move without a temporary).
+  [[gnu::always_inline]] void takeFrom(Value& src) noexcept {
+    release();
+    std::memcpy(static_cast<void*>(this), &src, sizeof(Value));
+    std::memset(static_cast<void*>(&src), 0, sizeof(Value));
+  }
   // Stores a whole number or a Double over a value (the result of an
   // operator): written in place unless the old value holds a counted body.
   [[gnu::always_inline]] void setInt16(int16_t v) noexcept { setPlain(vtInteger, static_cast<uint16_t>(v)); }
