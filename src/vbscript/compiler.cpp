@@ -610,8 +610,11 @@ class Compiler {
       if (it != scope_->cls->byName.end()) {
         const ClassMember& m = scope_->cls->members[static_cast<size_t>(it->second) - 1];
         if (m.kind == ClassMember::Field) {
-          if (hasArgs) return makeIndex(makeField(m.field), std::move(args));
-          return makeField(m.field);
+          // Me.Field reads the field in place, but as an argument it is a
+          // member of an object: passed as a copy, never by reference.
+          NodePtr field = hasArgs ? makeIndex(makeField(m.field), std::move(args)) : makeField(m.field);
+          field->addressable = false;
+          return field;
         }
         return makeMeMember(it->second, std::move(args), hasArgs);
       }

@@ -208,11 +208,17 @@ LoopCaller
 ' expect: 1 4 7 10 | 13
 
 ' Fields: a bare field name inside the class is passed by reference; an
-' obj.Field argument is a copy.
+' obj.Field argument is a copy, Me.Field and Me.List(i) included.
 Class Counter
-  Public n
+  Public n, list(2)
   Sub BumpOwn()
     Bump n
+  End Sub
+  Sub BumpThroughMe()
+    Bump Me.n
+    Bump Me.list(1)
+    Me.list(2) = "set"
+    Echo n & " " & list(1) & " " & list(2)
   End Sub
 End Class
 Sub FieldCaller()
@@ -224,10 +230,13 @@ Sub FieldCaller()
   Bump c.n
   Call Bump(c.n)
   Echo c.n
+  c.list(1) = 5
+  c.BumpThroughMe
 End Sub
 FieldCaller
 ' expect: 2
 ' expect: 2
+' expect: 2 5 set
 
 ' Arguments are evaluated left to right; a variable passed by reference is
 ' the variable itself, so the callee sees a change made by a later argument.
