@@ -1,6 +1,7 @@
 // The engine as the host uses it: error reports, re-entrant executeStatement,
 // callbacks, time limit, named objects, reset.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
 
@@ -136,6 +137,36 @@ TEST_F(EngineFixture, RunawayRecursionIsOutOfStackSpace) {
   EXPECT_FALSE(run("Function F(n)\nF = F(n + 1)\nEnd Function\nx = F(0)"));
   EXPECT_EQ(engine.lastError().number, 28);
   EXPECT_EQ(vbs::toUtf8(engine.lastError().description), "Out of stack space");
+}
+
+// Calls between procedures that run as compact code keep their frames off
+// the native stack: a deep recursion completes on a thread whose small stack
+// could not hold a native frame set per call.
+TEST(EngineNativeStack, DeepRecursionBetweenProceduresFitsASmallThreadStack) {
+  struct Run {
+    std::string out;
+    bool ok = false;
+    int32_t error = 0;
+  } result;
+  auto body = [](void* arg) -> void* {
+    auto& r = *static_cast<Run*>(arg);
+    vbs::Engine engine;
+    engine.addObject(u"Me", new Host(engine, r.out), true);
+    r.ok = engine.addCode(
+        u"Function Depth(n)\nIf n = 0 Then\nDepth = 0\nElse\nDepth = Depth(n - 1) + 1\nEnd If\nEnd Function\n"
+        u"Echo Depth(3500)");
+    r.error = engine.lastError().number;
+    return nullptr;
+  };
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, size_t(256) << 10);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attr, body, &result), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_TRUE(result.ok) << "error " << result.error;
+  EXPECT_EQ(result.out, "3500\n");
 }
 
 TEST_F(EngineFixture, NamedObjectsAndMe) {
