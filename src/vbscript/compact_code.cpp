@@ -87,8 +87,12 @@ void CodeBuilder::evalNode(Node* n, uint16_t dst) {
 }
 
 void CodeBuilder::execStmt(Stmt* s) {
+  // A statement whose flow leaves the procedure (Exit Function inside a
+  // loop) returns from this instruction: it carries a Return's operands.
   Instr& i = emit(CodeOp::Exec);
   i.x.stmt = s;
+  i.a = static_cast<uint16_t>(proc_.resultSlot + 1);
+  i.b = static_cast<uint16_t>(proc_.nVars);
 }
 
 CodeOperand CodeBuilder::operand(Node* n) {

@@ -20,7 +20,8 @@ struct Frame;
 
 enum class CodeOp : uint8_t {
   Eval,        // a = node->eval()
-  Exec,        // run the statement through the tree; a flow other than Normal returns
+  Exec,        // run the statement through the tree; a flow other than Normal
+               // returns, with a and b as in Return
   JumpUnless,  // if not node->test(): jump
   Jump,
   Return,      // a: the result slot + 1 (0: none), b: the slots to empty

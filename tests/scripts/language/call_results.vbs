@@ -71,6 +71,23 @@ Function Grade(n)
 End Function
 Echo Grade(500) & "|" & Grade(12) & "|" & Grade(30) & "|" & Grade(5) & "|" & Grade(-1)
 ' expect: huge|loop 2|past loop end|non-negative end|start end
+' The same exits when the caller is a procedure assigning the result
+' straight to its variables; the next call's locals start Empty again.
+Function FreshLocals()
+  Dim a, b
+  FreshLocals = TypeName(a) & " " & TypeName(b)
+  a = "left" : b = 2
+End Function
+Function GradeAll()
+  Dim r1, r2, r3, r4
+  r1 = Grade(500)
+  r2 = Grade(12)
+  r3 = FreshLocals()
+  r4 = Grade(30)
+  GradeAll = r1 & "|" & r2 & "|" & r3 & "|" & r4 & "|" & FreshLocals()
+End Function
+Echo GradeAll()
+' expect: huge|loop 2|Empty Empty|past loop end|Empty Empty
 Dim trail
 Sub Walk(n)
   trail = trail & "in" & n
