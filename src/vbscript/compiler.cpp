@@ -80,8 +80,10 @@ class Compiler {
     unit_.top = block(prog.top);
     // Every procedure of the text is registered now: calls between them can
     // be lowered knowing their targets.
-    for (auto& [decl, proc] : procs_) lowerProc(*proc);
-    for (auto& [decl, proc] : procsInClass_) lowerProc(*proc);
+    if (in_.compactCode) {
+      for (auto& [decl, proc] : procs_) lowerProc(*proc);
+      for (auto& [decl, proc] : procsInClass_) lowerProc(*proc);
+    }
   }
 
   // Undoes the declarations of a text that failed to compile, so that no

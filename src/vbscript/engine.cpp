@@ -25,6 +25,8 @@ void Engine::reset() {
 
 void Engine::setTimeLimit(int64_t milliseconds) { impl_->timeLimitMs = milliseconds; }
 
+void Engine::setCompactCode(bool on) { impl_->compactCode = on; }
+
 void Engine::addObject(std::u16string_view name, Object* object, bool globalMembers) {
   std::u16string folded = foldName(name);
   for (auto& n : impl_->named) {

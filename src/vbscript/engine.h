@@ -36,6 +36,11 @@ class Engine {
   // 0 means no limit.
   void setTimeLimit(int64_t milliseconds);
 
+  // Whether procedure bodies compiled from now on also run as compact code
+  // (on by default). Both ways give the same results; turning it off is for
+  // tests that compare them.
+  void setCompactCode(bool on);
+
   // Registers a named object; with globalMembers its members can be called
   // without the name. The engine holds a reference until reset().
   void addObject(std::u16string_view name, Object* object, bool globalMembers = false);

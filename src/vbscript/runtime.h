@@ -201,6 +201,7 @@ struct Interp {
   // allocated on first use; pages are touched only when used).
   CompactFrame* compactFrames = nullptr;
   uint32_t compactDepth = 0;
+  bool compactCode = true;  // lower procedure bodies as texts compile
   void allocCompactFrames();
   uintptr_t stackFloor = 0;  // native stack guard of the running thread
   int runDepth = 0;  // nested host runs (addCode inside a member, ...)
