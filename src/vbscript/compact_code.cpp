@@ -74,11 +74,13 @@ void CodeBuilder::refSlot(uint16_t dst, uint16_t slot) {
   i.b = slot;
 }
 
-void CodeBuilder::emitReturn() {
-  Instr& i = emit(CodeOp::Return);
+// Return's operands: the result slot + 1 (0: none) and the slots to empty.
+void CodeBuilder::setReturnOperands(Instr& i) {
   i.a = static_cast<uint16_t>(proc_.resultSlot + 1);
   i.b = static_cast<uint16_t>(proc_.nVars);
 }
+
+void CodeBuilder::emitReturn() { setReturnOperands(emit(CodeOp::Return)); }
 
 void CodeBuilder::evalNode(Node* n, uint16_t dst) {
   Instr& i = emit(CodeOp::Eval);
@@ -91,8 +93,7 @@ void CodeBuilder::execStmt(Stmt* s) {
   // loop) returns from this instruction: it carries a Return's operands.
   Instr& i = emit(CodeOp::Exec);
   i.x.stmt = s;
-  i.a = static_cast<uint16_t>(proc_.resultSlot + 1);
-  i.b = static_cast<uint16_t>(proc_.nVars);
+  setReturnOperands(i);
 }
 
 CodeOperand CodeBuilder::operand(Node* n) {
@@ -303,13 +304,20 @@ template <class Ops>
   dropOperands(base, pc);
 }
 
+// The comparison as a condition (Null is False), its temporaries emptied.
 template <CompareOp Op>
-[[gnu::always_inline]] inline bool compareTruth(const Value* base, const Instr* pc, const Value& y) {
+[[gnu::always_inline]] inline bool compareTruth(Value* base, const Instr* pc, const Value& y) {
   const Value& x = base[pc->b].deref();
   int q = fast::quickCompare<Op>(x, y);
-  if (q >= 0) [[likely]] return q != 0;
-  Value v = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
-  return v.type() == vtBoolean && v.asBoolean();
+  bool holds;
+  if (q >= 0) [[likely]] {
+    holds = q != 0;
+  } else {
+    Value v = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
+    holds = v.type() == vtBoolean && v.asBoolean();
+  }
+  dropOperands(base, pc);
+  return holds;
 }
 
 template <CompareOp Op>
@@ -467,25 +475,19 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     VBS_ARITH(Mul, fast::MulOp)
 #undef VBS_ARITH
 
-#define VBS_COMPARE(name, op)                                        \
-  op_##name:                                                         \
-    compareValue<op>(base, pc, base[pc->c].deref());                 \
-    NEXT();                                                          \
-  op_##name##K:                                                      \
-    compareValue<op>(base, pc, *pc->x.k);                            \
-    NEXT();                                                          \
-  op_JumpUnless##name: {                                             \
-    bool holds = compareTruth<op>(base, pc, base[pc->c].deref());    \
-    dropOperands(base, pc);                                          \
-    if (!holds) JUMP_TO(pc->jump);                                   \
-    NEXT();                                                          \
-  }                                                                  \
-  op_JumpUnless##name##K: {                                          \
-    bool holds = compareTruth<op>(base, pc, *pc->x.k);               \
-    dropOperands(base, pc);                                          \
-    if (!holds) JUMP_TO(pc->jump);                                   \
-    NEXT();                                                          \
-  }
+#define VBS_COMPARE(name, op)                                                \
+  op_##name:                                                                 \
+    compareValue<op>(base, pc, base[pc->c].deref());                         \
+    NEXT();                                                                  \
+  op_##name##K:                                                              \
+    compareValue<op>(base, pc, *pc->x.k);                                    \
+    NEXT();                                                                  \
+  op_JumpUnless##name:                                                       \
+    if (!compareTruth<op>(base, pc, base[pc->c].deref())) JUMP_TO(pc->jump); \
+    NEXT();                                                                  \
+  op_JumpUnless##name##K:                                                    \
+    if (!compareTruth<op>(base, pc, *pc->x.k)) JUMP_TO(pc->jump);            \
+    NEXT();
     VBS_COMPARE(Eq, CompareOp::Eq)
     VBS_COMPARE(Ne, CompareOp::Ne)
     VBS_COMPARE(Lt, CompareOp::Lt)

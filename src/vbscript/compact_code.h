@@ -134,6 +134,8 @@ class CodeBuilder {
     uint16_t dst;
     const Stmt* site;
   };
+  void setReturnOperands(Instr& i);
+
   Proc& proc_;
   std::vector<Instr> code_;
   std::vector<Cold> cold_;
