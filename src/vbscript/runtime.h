@@ -37,7 +37,8 @@ struct Proc {
   ast::ProcKind kind = ast::ProcKind::Sub;
   uint32_t nParams = 0;
   std::vector<uint8_t> byVal;  // per parameter
-  uint32_t nLocals = 0;        // parameters, result, declared and hidden slots
+  uint32_t nLocals = 0;        // parameters, result, declared and hidden slots, and the
+                               // temporaries of its compact code
   int32_t resultSlot = -1;     // Function / Property Get result
   Block body;
   ClassDef* owner = nullptr;
