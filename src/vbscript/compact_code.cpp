@@ -74,10 +74,11 @@ void CodeBuilder::refSlot(uint16_t dst, uint16_t slot) {
   i.b = slot;
 }
 
-// Return's operands: the result slot + 1 (0: none) and the slots to empty.
+// Return's operands: the result slot + 1 (0: none) and the slots to empty:
+// the variables and the temporaries live here (a For's end and step).
 void CodeBuilder::setReturnOperands(Instr& i) {
   i.a = static_cast<uint16_t>(proc_.resultSlot + 1);
-  i.b = static_cast<uint16_t>(proc_.nVars);
+  i.b = nextTemp_;
 }
 
 void CodeBuilder::emitReturn() { setReturnOperands(emit(CodeOp::Return)); }
@@ -94,6 +95,7 @@ void CodeBuilder::execStmt(Stmt* s) {
   Instr& i = emit(CodeOp::Exec);
   i.x.stmt = s;
   setReturnOperands(i);
+  if (insideFor()) forExits_.back().push_back(code_.size() - 1);
 }
 
 CodeOperand CodeBuilder::operand(Node* n) {
@@ -186,6 +188,31 @@ void CodeBuilder::block(const Block& b) {
     s->lower(*this);
   }
   site_ = outer;
+}
+
+void CodeBuilder::forLoop(ForControl* loop, uint16_t counter, const Block& body) {
+  uint16_t mark = tempMark();
+  uint16_t end = newTemp(), inc = newTemp();
+  auto control = [&](CodeOp op) {
+    size_t at = emitJump(op);
+    Instr& i = code_[at];
+    i.a = counter;
+    i.b = end;
+    i.c = inc;
+    i.x.loop = loop;
+    return at;
+  };
+  size_t begin = control(CodeOp::ForBegin);
+  size_t bodyStart = here();
+  forExits_.emplace_back();
+  block(body);
+  bindTo(control(CodeOp::ForNext), bodyStart);
+  bind(begin);
+  for (size_t j : forExits_.back()) bind(j);
+  forExits_.pop_back();
+  clearTemp(end);
+  clearTemp(inc);
+  releaseTemps(mark);
 }
 
 void CodeBuilder::coldCall(size_t callAt, Node* call, uint16_t dst) {
@@ -357,7 +384,7 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   static void* const labels[] = {
       VBS_OP(Eval), VBS_OP(Exec), VBS_OP(JumpUnless), VBS_OP(Jump), VBS_OP(Return),
       VBS_OP(LoadFixed), VBS_OP(Copy), VBS_OP(Ref), VBS_OP(Store), VBS_OP(StoreSlot),
-      VBS_OP(StoreFixed), VBS_OP(Clear), VBS_OP(Redirect), VBS_OP(Call),
+      VBS_OP(StoreFixed), VBS_OP(Clear), VBS_OP(Redirect), VBS_OP(ForBegin), VBS_OP(ForNext), VBS_OP(Call),
       VBS_OP(Add), VBS_OP(AddK), VBS_OP(Sub), VBS_OP(SubK), VBS_OP(Mul), VBS_OP(MulK),
       VBS_OP(Eq), VBS_OP(EqK), VBS_OP(Ne), VBS_OP(NeK), VBS_OP(Lt), VBS_OP(LtK),
       VBS_OP(Le), VBS_OP(LeK), VBS_OP(Gt), VBS_OP(GtK), VBS_OP(Ge), VBS_OP(GeK),
@@ -386,10 +413,15 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   op_Eval:
     base[pc->a] = pc->x.node->eval(in);
     NEXT();
-  op_Exec:
+  op_Exec: {
     in.frame->current = pc->x.stmt;
-    if (pc->x.stmt->exec(in) != Flow::Normal) goto op_Return;
+    Flow flow = pc->x.stmt->exec(in);
+    if (flow != Flow::Normal) [[unlikely]] {
+      if (flow == Flow::ExitFor && pc->jump) JUMP_TO(pc->jump);
+      goto op_Return;
+    }
     NEXT();
+  }
   op_JumpUnless:
     if (!pc->x.node->test(in)) JUMP_TO(pc->jump);
     NEXT();
@@ -434,6 +466,13 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     NEXT();
   op_Redirect:
     JUMP_TO(pc->jump);
+  op_ForBegin:
+    if (!pc->x.loop->begin(in, base[pc->a].deref(), base[pc->b], base[pc->c])) JUMP_TO(pc->jump);
+    NEXT();
+  op_ForNext:
+    in.tick();
+    if (pc->x.loop->next(in, base[pc->a].deref(), base[pc->b], base[pc->c])) JUMP_TO(pc->jump);
+    NEXT();
   op_Call: {
     Proc* q = pc->proc;
     if (!q->codeStart) [[unlikely]] {

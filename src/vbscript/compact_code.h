@@ -18,10 +18,22 @@ struct Proc;
 struct GlobalEntry;
 struct Frame;
 
+// What the For instructions ask of the statement they were lowered from.
+struct ForControl {
+  // Evaluates the bounds and the step into end and inc and sets the counter;
+  // false when the body does not run at all.
+  virtual bool begin(Interp& in, Value& counter, Value& end, Value& inc) = 0;
+  // Steps the counter; false once it has passed the end.
+  virtual bool next(Interp& in, Value& counter, const Value& end, const Value& inc) = 0;
+
+ protected:
+  ~ForControl() = default;
+};
+
 enum class CodeOp : uint8_t {
   Eval,        // a = node->eval()
-  Exec,        // run the statement through the tree; a flow other than Normal
-               // returns, with a and b as in Return
+  Exec,        // run the statement through the tree; Exit For jumps (when inside a
+               // lowered For), any other flow than Normal returns, a and b as in Return
   JumpUnless,  // if not node->test(): jump
   Jump,
   Return,      // a: the result slot + 1 (0: none), b: the slots to empty
@@ -33,6 +45,8 @@ enum class CodeOp : uint8_t {
   StoreFixed,  // slot a = *k, likewise
   Clear,       // temporary a back to Empty
   Redirect,    // jump: a call sequence whose procedure was replaced runs through the tree
+  ForBegin,    // For: counter slot a, end and step into b and c; jump when the body never runs
+  ForNext,     // Next: step the counter; jump back to the body while the loop goes on
   Call,        // a = proc(arguments in the temporaries from b on); `jump` is its tree path
   // a = b op c, where c is a slot or (the K forms) a fixed value
   Add, AddK, Sub, SubK, Mul, MulK,
@@ -57,6 +71,7 @@ struct Instr {
     Node* node;
     Stmt* stmt;
     GlobalEntry* entry;
+    ForControl* loop;
   } x{};
   Proc* proc = nullptr;
   const Stmt* site = nullptr;   // the statement this instruction belongs to
@@ -119,6 +134,11 @@ class CodeBuilder {
   void ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
                const Block& otherwise);
   void block(const Block& b);
+  // For counter = ... Next over a local counter.
+  void forLoop(ForControl* loop, uint16_t counter, const Block& body);
+  bool insideFor() const { return !forExits_.empty(); }
+  // Exit For out of the innermost lowered For.
+  void exitFor() { forExits_.back().push_back(emitJump(CodeOp::Jump)); }
   // A call's path through the tree, taken once its name is given another
   // procedure (see redirectLoweredCalls); it goes on after the Call
   // instruction. Emitted after the body, out of the way.
@@ -139,6 +159,7 @@ class CodeBuilder {
   Proc& proc_;
   std::vector<Instr> code_;
   std::vector<Cold> cold_;
+  std::vector<std::vector<size_t>> forExits_;  // per lowered For: jumps to its end
   const Stmt* site_ = nullptr;
   uint16_t nextTemp_;
   uint16_t maxTemp_;

@@ -246,7 +246,7 @@ struct SelectStmt final : Stmt {
 inline bool isSmallInt(const Value& v) { return v.type() == vtInteger || v.type() == vtLong; }
 inline int64_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
 
-struct ForStmt final : Stmt {
+struct ForStmt final : Stmt, ForControl {
   NodePtr var, from, to, step;
   Block body;
   // Whole-number bounds and step: the counter is compared and stepped in
@@ -283,15 +283,56 @@ struct ForStmt final : Stmt {
     }
     return Flow::Normal;
   }
-  Flow exec(Interp& in) override {
-    Value start = letValue(from->eval(in));
-    Value end = letValue(to->eval(in));
-    Value inc = step ? letValue(step->eval(in)) : Value::integer(1);
+  // The start, end and step, evaluated in that order: arithmetic types only
+  // (strings convert to numbers), Null refused.
+  void bounds(Interp& in, Value& start, Value& end, Value& inc) {
+    start = letValue(from->eval(in));
+    end = letValue(to->eval(in));
+    inc = step ? letValue(step->eval(in)) : Value::integer(1);
     if (start.isNull() || end.isNull() || inc.isNull()) raise(errInvalidNull);
-    // Arithmetic types only (strings convert to numbers).
     if (!start.isNumeric() && start.type() != vtBoolean && !start.isEmpty()) start = toNumeric(start);
     if (!end.isNumeric() && end.type() != vtBoolean && !end.isEmpty()) end = toNumeric(end);
     if (!inc.isNumeric() && inc.type() != vtBoolean && !inc.isEmpty()) inc = toNumeric(inc);
+  }
+  // Whether the counter has gone past the end, in the step's direction.
+  static bool pastEnd(const Value& counter, const Value& end, const Value& inc) {
+    bool down = isSmallInt(inc) ? smallInt(inc) < 0 : compareValues(inc, Value::integer(0)) < 0;
+    int c = isSmallInt(counter) && isSmallInt(end)
+                ? (smallInt(counter) < smallInt(end) ? -1 : smallInt(counter) > smallInt(end) ? 1 : 0)
+                : compareValues(counter, end);
+    return down ? c < 0 : c > 0;
+  }
+  // The counter stepped where it lies while it stays a whole number.
+  static void advance(Value& counter, const Value& inc) {
+    if (isSmallInt(counter) && isSmallInt(inc)) {
+      int64_t n = smallInt(counter) + smallInt(inc);
+      if (inc.type() == vtInteger && counter.type() == vtInteger && n >= -32768 && n <= 32767)
+        counter.replacePlain(Value::integer(static_cast<int16_t>(n)));
+      else if (n >= INT32_MIN && n <= INT32_MAX) counter.replacePlain(Value::long_(static_cast<int32_t>(n)));
+      else counter.replacePlain(Value::dbl(static_cast<double>(n)));
+    } else {
+      counter = opAdd(counter, inc);
+    }
+  }
+  // The loop as compact code (a local counter); ForControl for it.
+  void lower(CodeBuilder& b) override {
+    if (var->shape == NodeShape::Local) b.forLoop(this, static_cast<uint16_t>(var->slot), body);
+    else b.execStmt(this);
+  }
+  bool begin(Interp& in, Value& counter, Value& end, Value& inc) override {
+    Value start;
+    bounds(in, start, end, inc);
+    counter = start;
+    return !pastEnd(counter, end, inc);
+  }
+  bool next(Interp& in, Value& counter, const Value& end, const Value& inc) override {
+    in.frame->current = this;
+    advance(counter, inc);
+    return !pastEnd(counter, end, inc);
+  }
+  Flow exec(Interp& in) override {
+    Value start, end, inc;
+    bounds(in, start, end, inc);
     CallHold hold;
     Value* v = var->address(in, hold);
     if (!v) raise(errIllegalAssign);
@@ -384,6 +425,7 @@ struct ExitStmt final : Stmt {
   Flow exec(Interp&) override { return flow; }
   void lower(CodeBuilder& b) override {
     if (flow == Flow::ExitProc) b.emitReturn();
+    else if (flow == Flow::ExitFor && b.insideFor()) b.exitFor();
     else b.execStmt(this);
   }
 };
