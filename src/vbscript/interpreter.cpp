@@ -2,8 +2,8 @@
 // guards, host runs (addCode / executeStatement) and dynamic code (Execute,
 // ExecuteGlobal, Eval).
 #include <algorithm>
-#include <new>
 #include <cstdlib>
+#include <new>
 #include <sys/mman.h>
 
 #include "vbscript/call_frame.h"
