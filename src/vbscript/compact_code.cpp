@@ -301,7 +301,7 @@ namespace {
     }
     dropFrame(in, cf, cf.f.proc->nLocals);
   }
-  in.stackTop = in.locals + in.frame->proc->nLocals;
+  // The entry frame's own guard (ProcFrame) restores the stack top.
 }
 
 // A call whose procedure keeps the tree: its arguments are already in place.

@@ -26,38 +26,27 @@ struct AddOp {
   static int64_t ints(int64_t a, int64_t b) { return a + b; }
   static double doubles(double a, double b) { return a + b; }
   static Value general(const Value& a, const Value& b) { return opAdd(a, b); }
-  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y))
-      return fromInt64(static_cast<int64_t>(smallInt(a)) + smallInt(b), x == vtInteger && y == vtInteger);
-    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() + b.asDouble());
-    return opAdd(a, b);
-  }
 };
 struct SubOp {
   static int64_t ints(int64_t a, int64_t b) { return a - b; }
   static double doubles(double a, double b) { return a - b; }
   static Value general(const Value& a, const Value& b) { return opSub(a, b); }
-  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y))
-      return fromInt64(static_cast<int64_t>(smallInt(a)) - smallInt(b), x == vtInteger && y == vtInteger);
-    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() - b.asDouble());
-    return opSub(a, b);
-  }
 };
 struct MulOp {
   static int64_t ints(int64_t a, int64_t b) { return a * b; }
   static double doubles(double a, double b) { return a * b; }
   static Value general(const Value& a, const Value& b) { return opMul(a, b); }
-  [[gnu::always_inline]] static Value apply(const Value& a, const Value& b) {
-    VarType x = a.type(), y = b.type();
-    if (isSmallInt(x) && isSmallInt(y))
-      return fromInt64(static_cast<int64_t>(smallInt(a)) * smallInt(b), x == vtInteger && y == vtInteger);
-    if (x == vtDouble && y == vtDouble) return Value::dbl(a.asDouble() * b.asDouble());
-    return opMul(a, b);
-  }
 };
+
+// a op b as a new value.
+template <class Ops>
+[[gnu::always_inline]] inline Value apply(const Value& a, const Value& b) {
+  VarType x = a.type(), y = b.type();
+  if (isSmallInt(x) && isSmallInt(y))
+    return fromInt64(Ops::ints(smallInt(a), smallInt(b)), x == vtInteger && y == vtInteger);
+  if (x == vtDouble && y == vtDouble) return Value::dbl(Ops::doubles(a.asDouble(), b.asDouble()));
+  return Ops::general(a, b);
+}
 
 // Writes a whole-number result to out with the subtype fromInt64 gives.
 inline void storeInt64(Value& out, int64_t r, bool bothInteger) {

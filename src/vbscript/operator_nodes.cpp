@@ -114,7 +114,7 @@ struct ArithNode final : Node {
   OperandPair<L, R> operands;
   ArithNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)), operands(left.get(), right.get()) {}
   [[gnu::always_inline]] Value compute(Interp& in) {
-    return operands.apply(in, [](const Value& a, const Value& b) { return Op::apply(a, b); });
+    return operands.apply(in, [](const Value& a, const Value& b) { return fast::apply<Op>(a, b); });
   }
   Value eval(Interp& in) override { return compute(in); }
   const Value& read(Interp& in, Value& tmp) override {

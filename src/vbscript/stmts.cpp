@@ -271,17 +271,22 @@ struct ForStmt final : Stmt, ForControl {
       }
       in.tick();
       in.frame->current = this;
-      Value& now = *v;
-      if (isSmallInt(now)) {
-        int64_t n = smallInt(now) + stepBy;
-        if (intStep && now.type() == vtInteger && n >= -32768 && n <= 32767) now.replacePlain(Value::integer(static_cast<int16_t>(n)));
-        else if (n >= INT32_MIN && n <= INT32_MAX) now.replacePlain(Value::long_(static_cast<int32_t>(n)));
-        else now.replacePlain(Value::dbl(static_cast<double>(n)));
-      } else {
-        now = opAdd(now, inc);
-      }
+      stepWhole(*v, inc, stepBy, intStep);
     }
     return Flow::Normal;
+  }
+  // counter += inc for a whole-number step (stepBy, intStep: inc as Integer),
+  // in place while the counter stays an Integer or Long.
+  [[gnu::always_inline]] static void stepWhole(Value& counter, const Value& inc, int64_t stepBy, bool intStep) {
+    if (isSmallInt(counter)) {
+      int64_t n = smallInt(counter) + stepBy;
+      if (intStep && counter.type() == vtInteger && n >= -32768 && n <= 32767)
+        counter.replacePlain(Value::integer(static_cast<int16_t>(n)));
+      else if (n >= INT32_MIN && n <= INT32_MAX) counter.replacePlain(Value::long_(static_cast<int32_t>(n)));
+      else counter.replacePlain(Value::dbl(static_cast<double>(n)));
+    } else {
+      counter = opAdd(counter, inc);
+    }
   }
   // The start, end and step, evaluated in that order: arithmetic types only
   // (strings convert to numbers), Null refused.
@@ -302,17 +307,9 @@ struct ForStmt final : Stmt, ForControl {
                 : compareValues(counter, end);
     return down ? c < 0 : c > 0;
   }
-  // The counter stepped where it lies while it stays a whole number.
   static void advance(Value& counter, const Value& inc) {
-    if (isSmallInt(counter) && isSmallInt(inc)) {
-      int64_t n = smallInt(counter) + smallInt(inc);
-      if (inc.type() == vtInteger && counter.type() == vtInteger && n >= -32768 && n <= 32767)
-        counter.replacePlain(Value::integer(static_cast<int16_t>(n)));
-      else if (n >= INT32_MIN && n <= INT32_MAX) counter.replacePlain(Value::long_(static_cast<int32_t>(n)));
-      else counter.replacePlain(Value::dbl(static_cast<double>(n)));
-    } else {
-      counter = opAdd(counter, inc);
-    }
+    if (isSmallInt(inc)) stepWhole(counter, inc, smallInt(inc), inc.type() == vtInteger);
+    else counter = opAdd(counter, inc);
   }
   // The loop as compact code (a local counter); ForControl for it.
   void lower(CodeBuilder& b) override {
