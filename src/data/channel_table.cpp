@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "data/file_errors.h"
 #include "interpreter/output.h"
@@ -141,20 +140,19 @@ std::string ChannelTable::readLine(int n) {
   if (!c.fill()) vbs::raise(62);  // Input past end of file
   std::string line;
   for (;;) {
-    const char* start = c.buffer.data() + c.pos;
-    const size_t avail = c.buffer.size() - c.pos;
-    const void* cr = std::memchr(start, '\r', avail);
-    if (!cr) {
-      line.append(start, avail);
+    const std::string_view avail = std::string_view(c.buffer).substr(c.pos);
+    const size_t len = avail.find_first_of("\r\n");
+    if (len == std::string_view::npos) {
+      line += avail;
       c.pos = c.buffer.size();
       if (!c.fill()) return line;  // last line without a line end
       continue;
     }
-    const size_t len = static_cast<size_t>(static_cast<const char*>(cr) - start);
-    line.append(start, len);
+    line += avail.substr(0, len);
+    const bool cr = avail[len] == '\r';
     c.pos += len + 1;
     // CR LF is one line end, also when the LF starts the next read.
-    if (c.fill() && c.buffer[c.pos] == '\n') ++c.pos;
+    if (cr && c.fill() && c.buffer[c.pos] == '\n') ++c.pos;
     return line;
   }
 }

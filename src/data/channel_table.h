@@ -4,7 +4,7 @@
 // buffered write is flushed.
 //
 // Text channels carry bytes of the active code page, one byte per
-// character; a line read ends at CR LF or at a lone CR.
+// character; a line read ends at CR LF, a lone CR or a lone LF (text_lines.h).
 #pragma once
 
 #include <cstdint>

@@ -9,25 +9,13 @@
 #include <optional>
 
 #include "platform/paths.h"
+#include "platform/text_lines.h"
 #include "vbscript/convert.h"
 #include "vbscript/text.h"
 
 namespace zezo {
 
 namespace {
-
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 std::string trim(std::string_view s) {
   size_t b = 0, e = s.size();
@@ -53,7 +41,7 @@ std::string Configuration::setting(std::string_view key) const {
 
 Configuration parseConfiguration(std::string_view fileBytes) {
   Configuration config;
-  std::vector<std::string_view> lines = splitLines(fileBytes);
+  std::vector<std::string_view> lines = platform::splitLines(fileBytes);
   if (lines.empty()) return config;
   const size_t timeoutLine = lines.size() >= 2 ? 1 : 0;
 

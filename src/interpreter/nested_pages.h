@@ -14,7 +14,7 @@ namespace zezo {
 // The code Include runs for a file's text: every line with the tags
 // "<qjscript>", "</qjscript>", "<?qjs", "<?qj", "qj?>" and "?>" (small letters
 // only, in that order) removed; each line that is not empty afterwards is
-// appended after a CR LF. Lines end at CR LF or at a lone CR.
+// appended after a CR LF. Lines end at CR LF, a lone CR or a lone LF.
 std::u16string CodeFromIncludedText(std::u16string_view text);
 
 // A path given to Include or Forward: "\" becomes "/"; a path that does not

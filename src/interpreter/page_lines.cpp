@@ -1,6 +1,7 @@
 #include "interpreter/page_lines.h"
 
 #include "interpreter/text_case.h"
+#include "platform/text_lines.h"
 
 namespace zezo {
 
@@ -53,18 +54,7 @@ bool AcceptedPageName(std::u16string_view path) {
   return false;
 }
 
-std::vector<std::u16string_view> SplitPageLines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
+std::vector<std::u16string_view> SplitPageLines(std::u16string_view text) { return platform::splitLines(text); }
 
 bool SplitInlineRegion(std::u16string_view line, InlineRegion& out) {
   size_t s = line.rfind(u"<%");

@@ -18,8 +18,7 @@ LineKind ClassifyLine(std::u16string_view line);
 // ETS, KVT2, KVTSCRIPT, letter case ignored; no dot needed).
 bool AcceptedPageName(std::u16string_view path);
 
-// Splits page text into lines: a line ends at CR LF or at a lone CR; a lone
-// LF stays inside the line.
+// Splits page text into lines: a line ends at CR LF, a lone CR or a lone LF.
 std::vector<std::u16string_view> SplitPageLines(std::u16string_view text);
 
 // The code of an inline region, or false when the line's last "%>" does not

@@ -20,6 +20,14 @@ A case file holds one or more cases:
 Section text: lines are joined with CR LF and the last line ends with CR LF
 too, unless a line ends in \\c (no line end after it). Escapes: \\r \\n \\t
 \\xHH \\\\. In args and env values {dir} is the case folder and {page} the page.
+
+Every case runs twice: as written, and as its LF twin, in which the line ends
+the runner puts between the lines of the page, file and kvt.ini sections are
+a lone LF (escapes inside a line stay as they are). zezo reads both forms
+alike and answers with CR LF lines, so both runs must give the same expected
+response. A section whose bytes matter as such (a file whose size or bytes a
+case shows) is written "--- file NAME bytes" and is the same in both runs; a
+case in which no section changes runs once.
 """
 import os
 import re
@@ -58,14 +66,32 @@ def unescape(text):
     return bytes(out)
 
 
-def section_bytes(lines):
+CRLF = b"\r\n"
+LF = b"\n"
+# Sections that zezo reads as text lines; the LF twin writes them with LF.
+TEXT_SECTIONS = ("page", "file", "kvt.ini")
+
+
+def section_bytes(lines, line_end=CRLF):
     out = b""
     for line in lines:
         if line.endswith("\\c") and not line.endswith("\\\\c"):
             out += unescape(line[:-2])
         else:
-            out += unescape(line) + b"\r\n"
+            out += unescape(line) + line_end
     return out
+
+
+def text_line_end(section, line_end):
+    """The line end the runner writes between the lines of a section."""
+    if section["kind"] in TEXT_SECTIONS and "bytes" not in section["options"]:
+        return line_end
+    return CRLF
+
+
+def has_lf_twin(case):
+    return any(section_bytes(s["lines"]) != section_bytes(s["lines"], text_line_end(s, LF))
+               for s in case["sections"])
 
 
 def parse_cases(path):
@@ -83,7 +109,9 @@ def parse_cases(path):
                 continue
             if raw.startswith("--- "):
                 words = raw[4:].split()
-                section = {"kind": words[0], "arg": words[1] if len(words) > 1 else None, "lines": []}
+                options = [w for w in words[1:] if w == "bytes"]
+                args = [w for w in words[1:] if w != "bytes"]
+                section = {"kind": words[0], "arg": args[0] if args else None, "options": options, "lines": []}
                 current["sections"].append(section)
                 continue
             if section is not None:
@@ -96,7 +124,7 @@ def parse_cases(path):
     return cases
 
 
-def run_case(zezo, case, workdir):
+def run_case(zezo, case, workdir, line_end):
     page_name = "page.qjs"
     expect = None
     request = []
@@ -107,14 +135,14 @@ def run_case(zezo, case, workdir):
         if kind == "page":
             page_name = s["arg"] or page_name
             with open(os.path.join(workdir, page_name), "wb") as f:
-                f.write(section_bytes(s["lines"]))
+                f.write(section_bytes(s["lines"], text_line_end(s, line_end)))
         elif kind == "file":
             target = os.path.join(workdir, s["arg"])
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, "wb") as f:
-                f.write(section_bytes(s["lines"]))
+                f.write(section_bytes(s["lines"], text_line_end(s, line_end)))
         elif kind == "kvt.ini":
-            config = section_bytes(s["lines"])
+            config = section_bytes(s["lines"], text_line_end(s, line_end))
         elif kind == "request":
             request = [l for l in s["lines"] if l.strip()]
         elif kind == "body":
@@ -208,18 +236,22 @@ def main():
         for case in parse_cases(path):
             if only and case["name"] != only:
                 continue
-            workdir = tempfile.mkdtemp(prefix="zezo-page-")
-            try:
-                problem = run_case(zezo, case, workdir)
-            finally:
-                shutil.rmtree(workdir, ignore_errors=True)
-            ran += 1
-            label = "%s: %s" % (os.path.basename(path), case["name"])
-            if problem:
-                failures += 1
-                print("FAIL " + label + "\n  " + problem.replace("\n", "\n  "))
-            else:
-                print("ok   " + label)
+            forms = [("", CRLF)]
+            if has_lf_twin(case):
+                forms.append((" [LF twin]", LF))
+            for suffix, line_end in forms:
+                workdir = tempfile.mkdtemp(prefix="zezo-page-")
+                try:
+                    problem = run_case(zezo, case, workdir, line_end)
+                finally:
+                    shutil.rmtree(workdir, ignore_errors=True)
+                ran += 1
+                label = "%s: %s%s" % (os.path.basename(path), case["name"], suffix)
+                if problem:
+                    failures += 1
+                    print("FAIL " + label + "\n  " + problem.replace("\n", "\n  "))
+                else:
+                    print("ok   " + label)
     if ran == 0:
         print("no cases ran")
         return 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The session store across requests: each request is its own zezo process,
 started the way a web server starts it. Checks the round trip of awkward
-values, the id and its file, a change of date (by running the second request
+values, the id and its file read back whatever ends its lines, a change of date (by running the second request
 in a time zone where the local date differs; no clock is faked), refused
 names, private folders and files, planted symbolic links, long user agents,
 and 20 processes appending at once.
@@ -171,6 +171,43 @@ Echo Err.Number
 ?>""")
         check(site.request("delete.qjs") == "53\r\n", "after Delete the data is gone; a second Delete is quiet")
         check(not os.path.exists(data), "Delete removes the data file")
+    finally:
+        site.close()
+
+
+def test_data_file_line_ends():
+    """A data file whose lines end in LF or a lone CR (copied or edited on
+    another system) reads back like the CR LF file zezo writes."""
+    site = Site()
+    try:
+        site.page("add.qjs", """<?qj
+Session.Name "ends"
+Session.Add "a", "one"
+Session.Add "b", "two" & vbLf & "lines"
+Session.Add "a", "three"
+Echo Session.Id
+?>""")
+        site.page("get.qjs", """<?qj
+Session.Name "ends"
+Session.GetData
+Echo a & "|" & Replace(b, vbLf, "/") & "|" & Len(b)
+?>""")
+        sid = site.request("add.qjs").split("\r\n")[0]
+        data = os.path.join(site.session_folder("ends"), sid.replace("/", "_") + ".tmp")
+        with open(data, "rb") as f:
+            written = f.read()
+        check(written.count(b"\r\n") == 3 and b"\n" not in written.replace(b"\r\n", b""),
+              "zezo writes CR LF records and no raw line break inside one: %r" % written)
+        for name, ends in (("CR LF", b"\r\n"), ("LF", b"\n"), ("lone CR", b"\r"), ("mixed", None)):
+            if ends is None:
+                lines = written.split(b"\r\n")
+                body = lines[0] + b"\n" + lines[1] + b"\r" + lines[2] + b"\r\n"
+            else:
+                body = written.replace(b"\r\n", ends)
+            with open(data, "wb") as f:
+                f.write(body)
+            out = site.request("get.qjs")
+            check(out == "three|two/lines|9\r\n", "a data file with %s line ends reads back the same: %r" % (name, out))
     finally:
         site.close()
 
@@ -369,6 +406,7 @@ def main():
         return 2
     ZEZO = os.path.abspath(sys.argv[1])
     test_round_trip()
+    test_data_file_line_ends()
     test_refused_names_and_missing_folder()
     test_planted_links()
     test_ids_with_slash_and_long_agents()

@@ -83,16 +83,21 @@ TEST_F(Channels, PrintWritesTheTextFormOfAnyValue) {
   EXPECT_EQ(readFile(path("v.txt")), "\r\nNull\r\n1.5\r\nTrue\r\n-7\r\nt\r\n");
 }
 
-TEST_F(Channels, LinesEndAtCrLfOrALoneCrAndPassThroughTheCodePage) {
-  // 0xE1 is a-acute and 0xF5 o-double-acute in Windows-1250; a lone LF stays
-  // inside its line; the CR LF pair straddles the 64 KiB read buffer.
+TEST_F(Channels, LinesEndAtCrLfALoneCrOrALoneLfAndPassThroughTheCodePage) {
+  // 0xE1 is a-acute and 0xF5 o-double-acute in Windows-1250. A CR LF pair
+  // straddles the 64 KiB read buffer (one line end), and so does LF CR (two).
   std::string longLine(65535, 'x');
-  writeFile(path("in.txt"), "\xE1\xF5\rb\nc\r\n\r\n" + longLine + "\r\nlast");
+  writeFile(path("in.txt"), "\xE1\xF5\rb\nc\r\n\r\n" + longLine + "\r\n" + longLine + "\n\rd\n\nlast");
   file.call(u"fOpen", {at("in.txt"), s("input"), n(2)});
   EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"\u00E1\u0151");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"b\nc");
+  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"b");
+  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"c");
   EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"");
   EXPECT_EQ(file.call(u"fLine", {n(2)}).str().size(), 65535u);
+  EXPECT_EQ(file.call(u"fLine", {n(2)}).str().size(), 65535u);
+  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"");
+  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"d");
+  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"");
   EXPECT_EQ(file.text(u"fLine", {n(2)}), "last");
   EXPECT_EQ(file.text(u"fLine", {n(2)}), "<empty>");  // nothing left to read
   EXPECT_EQ(file.text(u"fLine", {n(9)}), "<empty>");  // not open
@@ -104,9 +109,9 @@ TEST_F(Channels, LinesEndAtCrLfOrALoneCrAndPassThroughTheCodePage) {
 }
 
 TEST_F(Channels, InputAllReadsToTheEndOnce) {
-  writeFile(path("in.txt"), "a\r\nb\rc");
+  writeFile(path("in.txt"), "a\r\nb\rc\nd");
   file.call(u"fOpen", {at("in.txt"), s("input"), n(4)});
-  EXPECT_EQ(file.text(u"fInputAll", {n(4)}), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(file.text(u"fInputAll", {n(4)}), "a\r\nb\r\nc\r\nd\r\n");
   EXPECT_EQ(file.text(u"fInputAll", {n(4)}), "<empty>");
   EXPECT_TRUE(zezo::channels().isOpen(4));
   EXPECT_EQ(file.text(u"fInputAll", {n(6)}), "<empty>");  // not open
@@ -140,12 +145,16 @@ TEST_F(Channels, FreeFailsWhenEveryChannelIsTaken) {
 }
 
 TEST_F(Channels, LineInputCountsRowsFromOne) {
-  writeFile(path("abc.txt"), "a\r\nb\r\nc\r\n");
   struct Case {
     int16_t row;
     const char* line;
   } cases[] = {{-3, "a"}, {0, "a"}, {1, "a"}, {2, "b"}, {3, "c"}, {4, "<empty>"}};
-  for (const Case& c : cases) EXPECT_EQ(file.text(u"fLineInput", {at("abc.txt"), n(c.row)}), c.line) << c.row;
+  // the same rows whatever ends the lines
+  for (const char* content : {"a\r\nb\r\nc\r\n", "a\nb\nc\n", "a\rb\nc"}) {
+    writeFile(path("abc.txt"), content);
+    for (const Case& c : cases)
+      EXPECT_EQ(file.text(u"fLineInput", {at("abc.txt"), n(c.row)}), c.line) << c.row << " in " << content;
+  }
   EXPECT_EQ(file.text(u"fLineInput", {at("missing.txt"), n(1)}), "<empty>");
   EXPECT_FALSE(exists(path("missing.txt")));
   EXPECT_EQ(file.call(u"fFree").asInteger(), 1);  // no channel left open
@@ -155,7 +164,8 @@ TEST_F(Channels, FileLines) {
   struct Case {
     const char* content;
     const char* lines;
-  } cases[] = {{"", "0"}, {"a", "1"}, {"a\r\nb", "2"}, {"a\r\n", "1"}, {"a\rb\r\n\r\n", "3"}, {"a\nb\n", "1"}};
+  } cases[] = {{"", "0"}, {"a", "1"}, {"a\r\nb", "2"}, {"a\r\n", "1"}, {"a\rb\r\n\r\n", "3"},
+                 {"a\nb\n", "2"}, {"a\n\rb", "3"}, {"\n", "1"}, {"\n\n", "2"}};
   for (const Case& c : cases) {
     writeFile(path("f.txt"), c.content);
     EXPECT_EQ(file.text(u"FileLines", {at("f.txt")}), c.lines) << c.content;
@@ -190,6 +200,8 @@ TEST_F(Channels, LineOutputReplacesOneLine) {
       {"a\r\nb\r\nc\r\n", 0, "a\r\nb\r\nc\r\n"},
       {"a\rb\r\nc", 3, "a\r\nb\r\nX\r\n"},   // line ends become CR LF
       {"a\rb", 7, "a\r\nb\r\n"},
+      {"a\nb\nc\n", 2, "a\r\nX\r\nc\r\n"},
+      {"a\n\nc", 9, "a\r\n\r\nc\r\n"},
       {"", 1, ""},                              // an empty file stays empty
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 
 #include "interpreter/command_line.h"
 #include "interpreter/page_processor.h"
+#include "vbscript/text.h"
 
 namespace {
 
@@ -61,12 +62,26 @@ TEST(PageName, AcceptedEndingsWithoutADot) {
     EXPECT_FALSE(zezo::AcceptedPageName(bad)) << std::string(bad.begin(), bad.end());
 }
 
-TEST(PageLines, CrLfAndLoneCrEndLinesLoneLfDoesNot) {
+TEST(PageLines, CrLfLoneCrAndLoneLfEachEndOneLine) {
   using V = std::vector<std::u16string_view>;
-  EXPECT_EQ(zezo::SplitPageLines(u"a\r\nb\rc"), (V{u"a", u"b", u"c"}));
-  EXPECT_EQ(zezo::SplitPageLines(u"a\nb\n"), (V{u"a\nb\n"}));
-  EXPECT_EQ(zezo::SplitPageLines(u"a\r\n\r\n"), (V{u"a", u""}));
-  EXPECT_EQ(zezo::SplitPageLines(u""), V{});
+  struct Case {
+    std::u16string_view text;
+    V lines;
+  } cases[] = {
+      {u"", {}},
+      {u"a\r\nb\rc", {u"a", u"b", u"c"}},
+      {u"a\nb\n", {u"a", u"b"}},
+      {u"a\r\n\r\n", {u"a", u""}},
+      {u"a\n\n", {u"a", u""}},
+      {u"\n", {u""}},
+      {u"\r", {u""}},
+      // LF CR is two line ends, CR LF one; a lone CR at the very end is one
+      {u"a\n\rb", {u"a", u"", u"b"}},
+      {u"a\r\n\nb\r", {u"a", u"", u"b"}},
+      // every form mixed in one text
+      {u"<?qj\nx = 1\r\ny = 2\r?>\nz", {u"<?qj", u"x = 1", u"y = 2", u"?>", u"z"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zezo::SplitPageLines(c.text), c.lines) << vbs::toUtf8(c.text);
 }
 
 TEST(CommandLine, RequestWordsAreNeverCommands) {

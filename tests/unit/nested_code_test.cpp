@@ -21,8 +21,9 @@ TEST(NestedCode, TagsRemovedEmptyLinesDropped) {
       {u"<?QJ\r\n<?kvt\r\n<% x %>", u"\r\n<?QJ\r\n<?kvt\r\n<% x %>"},
       // "<?qjs" goes before "<?qj", so no stray "s" is left behind
       {u"<?qjsx = 1", u"\r\nx = 1"},
-      // a lone CR ends a line; a lone LF stays inside it
-      {u"a\rb\nc\r\n", u"\r\na\r\nb\nc"},
+      // CR LF, a lone CR and a lone LF each end a line
+      {u"a\rb\nc\r\n", u"\r\na\r\nb\r\nc"},
+      {u"<?qj\nx = 1\n\ny = 2\n?>\n", u"\r\nx = 1\r\ny = 2"},
       // removal is done tag by tag in order: pieces joined by an earlier
       // removal can form a later tag, which is removed as well
       {u"<?q<qjscript>j x", u"\r\n x"},
