@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t total = 0;
   for (std::u16string_view line : zezo::SplitPageLines(text)) {
     total += line.size();
+    // Every CR and LF is a line end, never part of a line.
+    if (line.find_first_of(u"\r\n") != std::u16string_view::npos) std::abort();
     if (zezo::ClassifyLine(line) != zezo::LineKind::Mini) continue;
     zezo::InlineRegion region;
     bool ok = zezo::SplitInlineRegion(line, region);
