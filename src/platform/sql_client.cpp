@@ -1,0 +1,231 @@
+#include "platform/sql_client.h"
+
+#include <dlfcn.h>
+#include <mariadb/mysql.h>
+
+#include <string>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kLibraryName = "libmariadb.so.3";
+// Not a server error number: the library is missing (shown with its reason).
+constexpr uint32_t kLibraryMissing = 2059;
+
+// The library's functions, resolved once. The types come from its header;
+// nothing links against it.
+struct ClientLibrary {
+  decltype(&mysql_init) init;
+  decltype(&mysql_options) options;
+  decltype(&mysql_real_connect) realConnect;
+  decltype(&mysql_close) close;
+  decltype(&mysql_errno) errorNumber;
+  decltype(&mysql_error) errorMessage;
+  decltype(&mysql_real_query) realQuery;
+  decltype(&mysql_use_result) useResult;
+  decltype(&mysql_field_count) fieldCount;
+  decltype(&mysql_fetch_row) fetchRow;
+  decltype(&mysql_fetch_lengths) fetchLengths;
+  decltype(&mysql_num_fields) numFields;
+  decltype(&mysql_fetch_field_direct) fetchFieldDirect;
+  decltype(&mysql_free_result) freeResult;
+  decltype(&mysql_real_escape_string) realEscapeString;
+  decltype(&mysql_ping) ping;
+};
+
+template <class F>
+bool resolve(void* library, const char* name, F& target) {
+  target = reinterpret_cast<F>(::dlsym(library, name));
+  return target != nullptr;
+}
+
+// Loads the library on the first call; throws SqlError when it cannot be had.
+const ClientLibrary& client() {
+  static ClientLibrary functions;
+  static std::string failure;
+  static bool loaded = false;
+  if (loaded) return functions;
+  if (failure.empty()) {
+    void* library = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    const char* reason = library ? nullptr : ::dlerror();
+    if (library) {
+      ClientLibrary& f = functions;
+      const bool all = resolve(library, "mysql_init", f.init) && resolve(library, "mysql_options", f.options) &&
+                       resolve(library, "mysql_real_connect", f.realConnect) &&
+                       resolve(library, "mysql_close", f.close) && resolve(library, "mysql_errno", f.errorNumber) &&
+                       resolve(library, "mysql_error", f.errorMessage) &&
+                       resolve(library, "mysql_real_query", f.realQuery) &&
+                       resolve(library, "mysql_use_result", f.useResult) &&
+                       resolve(library, "mysql_field_count", f.fieldCount) &&
+                       resolve(library, "mysql_fetch_row", f.fetchRow) &&
+                       resolve(library, "mysql_fetch_lengths", f.fetchLengths) &&
+                       resolve(library, "mysql_num_fields", f.numFields) &&
+                       resolve(library, "mysql_fetch_field_direct", f.fetchFieldDirect) &&
+                       resolve(library, "mysql_free_result", f.freeResult) &&
+                       resolve(library, "mysql_real_escape_string", f.realEscapeString) &&
+                       resolve(library, "mysql_ping", f.ping);
+      if (all) {
+        loaded = true;
+        return functions;
+      }
+      reason = "a function is missing from it";
+    }
+    failure = std::string("The MariaDB client library ") + kLibraryName + " cannot be loaded: " +
+              (reason ? reason : "unknown reason");
+  }
+  throw SqlError{kLibraryMissing, failure};
+}
+
+MYSQL* db(void* handle) { return static_cast<MYSQL*>(handle); }
+
+SqlColumnKind kindOf(enum_field_types type) {
+  switch (type) {
+    case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG: case MYSQL_TYPE_YEAR:
+      return SqlColumnKind::Integer;
+    case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL: return SqlColumnKind::Decimal;
+    case MYSQL_TYPE_FLOAT: return SqlColumnKind::Float;
+    case MYSQL_TYPE_DOUBLE: return SqlColumnKind::Double;
+    case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE: return SqlColumnKind::Date;
+    case MYSQL_TYPE_DATETIME: case MYSQL_TYPE_TIMESTAMP: return SqlColumnKind::DateTime;
+    case MYSQL_TYPE_TIME: return SqlColumnKind::Time;
+    case MYSQL_TYPE_BIT: return SqlColumnKind::Bits;
+    default: return SqlColumnKind::Text;
+  }
+}
+
+}  // namespace
+
+std::string sqlCharacterSetOf(int codePage) {
+  switch (codePage) {
+    case 1250: return "cp1250";
+    case 1251: return "cp1251";
+    case 1252: return "latin1";  // the server's latin1 is Windows-1252
+    case 1257: return "cp1257";
+    default: return "";
+  }
+}
+
+// ---- result ----
+
+SqlResult::SqlResult(void* connection, void* result) : connection_(connection), result_(result) {
+  const ClientLibrary& f = client();
+  MYSQL_RES* res = static_cast<MYSQL_RES*>(result_);
+  const unsigned count = f.numFields(res);
+  columns_.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const MYSQL_FIELD* field = f.fetchFieldDirect(res, i);
+    SqlColumn column;
+    column.name.assign(field->name, field->name_length);
+    column.kind = kindOf(field->type);
+    column.decimals = field->decimals;
+    column.isUnsigned = (field->flags & UNSIGNED_FLAG) != 0;
+    columns_.push_back(std::move(column));
+  }
+  try {
+    moveNext();
+  } catch (...) {
+    f.freeResult(res);
+    throw;
+  }
+}
+
+SqlResult::~SqlResult() {
+  // Frees the rows the server has still to send as well.
+  client().freeResult(static_cast<MYSQL_RES*>(result_));
+}
+
+std::optional<std::string_view> SqlResult::field(size_t index) const {
+  if (row_[index] == nullptr) return std::nullopt;
+  return std::string_view(row_[index], lengths_[index]);
+}
+
+void SqlResult::moveNext() {
+  const ClientLibrary& f = client();
+  MYSQL_RES* res = static_cast<MYSQL_RES*>(result_);
+  row_ = f.fetchRow(res);
+  if (row_ != nullptr) {
+    lengths_ = f.fetchLengths(res);
+    return;
+  }
+  lengths_ = nullptr;
+  // The end of the rows, or a connection that failed while sending them.
+  if (f.errorNumber(db(connection_)) != 0)
+    throw SqlError{f.errorNumber(db(connection_)), f.errorMessage(db(connection_))};
+}
+
+// ---- connection ----
+
+SqlConnection::SqlConnection() {
+  handle_ = client().init(nullptr);
+  if (handle_ == nullptr) throw SqlError{2008, "Out of memory for a connection"};
+}
+
+SqlConnection::~SqlConnection() { client().close(db(handle_)); }
+
+bool SqlConnection::open(const SqlServer& server) {
+  const ClientLibrary& f = client();
+  server_ = server;
+  MYSQL* m = db(handle_);
+  const unsigned timeout = server.timeoutSeconds;
+  f.options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  f.options(m, MYSQL_OPT_READ_TIMEOUT, &timeout);
+  f.options(m, MYSQL_OPT_WRITE_TIMEOUT, &timeout);
+  // A statement must never make the client send a file of this machine.
+  const unsigned noLocalFiles = 0;
+  f.options(m, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles);
+  if (!server.characterSet.empty()) f.options(m, MYSQL_SET_CHARSET_NAME, server.characterSet.c_str());
+  const char* host = server.host.empty() ? nullptr : server.host.c_str();
+  const char* database = server.database ? server.database->c_str() : nullptr;
+  open_ = f.realConnect(m, host, server.user.c_str(), server.password.c_str(), database, server.port, nullptr, 0) !=
+          nullptr;
+  return open_;
+}
+
+SqlError SqlConnection::lastError() const {
+  const ClientLibrary& f = client();
+  return SqlError{f.errorNumber(db(handle_)), f.errorMessage(db(handle_))};
+}
+
+void SqlConnection::raiseLast() const { throw lastError(); }
+
+void SqlConnection::requireOpen() const {
+  if (open_) return;
+  SqlError error = lastError();  // why the connection could not be made
+  if (error.number == 0) error = SqlError{2006, "The connection is not open"};
+  throw error;
+}
+
+std::unique_ptr<SqlResult> SqlConnection::execute(std::string_view statement) {
+  const ClientLibrary& f = client();
+  MYSQL* m = db(handle_);
+  requireOpen();
+  if (f.realQuery(m, statement.data(), statement.size()) != 0) raiseLast();
+  MYSQL_RES* result = f.useResult(m);
+  if (result == nullptr) {
+    if (f.fieldCount(m) != 0) raiseLast();  // rows were due but could not be read
+    return nullptr;
+  }
+  // Built by hand: the constructor is private to this pair of classes.
+  return std::unique_ptr<SqlResult>(new SqlResult(handle_, result));
+}
+
+std::string SqlConnection::escape(std::string_view text) const {
+  requireOpen();
+  std::string out(text.size() * 2 + 1, '\0');
+  const unsigned long n = client().realEscapeString(db(handle_), out.data(), text.data(), text.size());
+  out.resize(n);
+  return out;
+}
+
+uint32_t SqlConnection::ping() {
+  try {
+    requireOpen();
+  } catch (const SqlError& e) {
+    return e.number;
+  }
+  return client().ping(db(handle_)) == 0 ? 0 : client().errorNumber(db(handle_));
+}
+
+}  // namespace platform
