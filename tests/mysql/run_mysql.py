@@ -12,11 +12,13 @@ sections of tests/pages/run_pages.py and two more:
     --- statements   every statement the page sent to the server, one a line,
                      in order (read back from the server's general log)
 
-In every section {host} stands for 127.0.0.1:PORT, {user} and {password} for
-an account made for this run, {db} for the case's database (created empty
-for each case) and {run} for a prefix that is free for the run's own names.
+Like the page cases, a case also runs as its LF twin; every run has a
+database of its own. In every section {host} stands for 127.0.0.1:PORT, {user} and {password} for
+an account made for this run, {db} for the run's database (created empty
+for each run) and {run} for a prefix that is free for the run's own names.
 All databases and the account are dropped at the end.
 """
+import copy
 import os
 import re
 import secrets
@@ -102,6 +104,30 @@ def substitute(case, values):
         section["lines"] = lines
 
 
+def run_case(zezo, server, log, case, line_end, values):
+    """Runs one case in a database of its own; the problem found, or None."""
+    substitute(case, values)
+    setup = [s for s in case["sections"] if s["kind"] == "sql"]
+    want = [s for s in case["sections"] if s["kind"] == "statements"]
+    case["sections"] = [s for s in case["sections"] if s["kind"] not in ("sql", "statements")]
+    server.sql("CREATE DATABASE `%s` CHARACTER SET utf8mb4" % values["db"])
+    for s in setup:
+        server.sql("\n".join(s["lines"]), values["db"])
+    log.mark()
+    workdir = tempfile.mkdtemp(prefix="zezo-mysql-")
+    try:
+        problem = run_pages.run_case(zezo, case, workdir, line_end)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    if want:
+        expected = [run_pages.unescape(l).decode("cp1250") for l in want[0]["lines"]]
+        sent = log.statements()
+        if sent != expected:
+            detail = "statements differ\n  expected: %r\n  sent:     %r" % (expected, sent)
+            problem = (problem + "\n" if problem else "") + detail
+    return problem
+
+
 def run(zezo, server, path, only):
     run_tag = "zt_" + secrets.token_hex(4)
     user, password = run_tag, "pw-" + secrets.token_hex(8)
@@ -110,36 +136,25 @@ def run(zezo, server, path, only):
     log = GeneralLog(server, user)
     failures = ran = 0
     try:
-        for number, case in enumerate(run_pages.parse_cases(path)):
+        number = 0
+        for case in run_pages.parse_cases(path):
             if only and case["name"] != only:
                 continue
-            db = "%s_%d" % (run_tag, number)
-            substitute(case, {"host": server.host, "user": user, "password": password, "db": db, "run": run_tag})
-            setup = [s for s in case["sections"] if s["kind"] == "sql"]
-            want = [s for s in case["sections"] if s["kind"] == "statements"]
-            case["sections"] = [s for s in case["sections"] if s["kind"] not in ("sql", "statements")]
-            server.sql("CREATE DATABASE `%s` CHARACTER SET utf8mb4" % db)
-            for s in setup:
-                server.sql("\n".join(s["lines"]), db)
-            log.mark()
-            workdir = tempfile.mkdtemp(prefix="zezo-mysql-")
-            try:
-                problem = run_pages.run_case(zezo, case, workdir)
-            finally:
-                shutil.rmtree(workdir, ignore_errors=True)
-            if want:
-                expected = [run_pages.unescape(l).decode("cp1250") for l in want[0]["lines"]]
-                sent = log.statements()
-                if sent != expected:
-                    detail = "statements differ\n  expected: %r\n  sent:     %r" % (expected, sent)
-                    problem = (problem + "\n" if problem else "") + detail
-            ran += 1
-            label = "%s: %s" % (os.path.basename(path), case["name"])
-            if problem:
-                failures += 1
-                print("FAIL " + label + "\n  " + problem.replace("\n", "\n  "))
-            else:
-                print("ok   " + label)
+            forms = [("", run_pages.CRLF)]
+            if run_pages.has_lf_twin(case):
+                forms.append((" [LF twin]", run_pages.LF))
+            for suffix, line_end in forms:
+                problem = run_case(zezo, server, log, copy.deepcopy(case), line_end,
+                                   {"host": server.host, "user": user, "password": password,
+                                    "db": "%s_%d" % (run_tag, number), "run": run_tag})
+                number += 1
+                ran += 1
+                label = "%s: %s%s" % (os.path.basename(path), case["name"], suffix)
+                if problem:
+                    failures += 1
+                    print("FAIL " + label + "\n  " + problem.replace("\n", "\n  "))
+                else:
+                    print("ok   " + label)
     finally:
         for name in server.sql("SHOW DATABASES LIKE '%s%%'" % run_tag).split():
             server.sql("DROP DATABASE `%s`" % name.replace("`", "``"))
