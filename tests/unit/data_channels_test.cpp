@@ -84,20 +84,11 @@ TEST_F(Channels, PrintWritesTheTextFormOfAnyValue) {
 }
 
 TEST_F(Channels, LinesEndAtCrLfALoneCrOrALoneLfAndPassThroughTheCodePage) {
-  // 0xE1 is a-acute and 0xF5 o-double-acute in Windows-1250. A CR LF pair
-  // straddles the 64 KiB read buffer (one line end), and so does LF CR (two).
-  std::string longLine(65535, 'x');
-  writeFile(path("in.txt"), "\xE1\xF5\rb\nc\r\n\r\n" + longLine + "\r\n" + longLine + "\n\rd\n\nlast");
+  // 0xE1 is a-acute and 0xF5 o-double-acute in Windows-1250.
+  writeFile(path("in.txt"), "\xE1\xF5\rb\nc\r\n\r\nd\n\re\n\nlast");
   file.call(u"fOpen", {at("in.txt"), s("input"), n(2)});
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"\u00E1\u0151");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"b");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"c");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str().size(), 65535u);
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str().size(), 65535u);
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"d");
-  EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), u"");
+  for (std::u16string_view line : {u"\u00E1\u0151", u"b", u"c", u"", u"d", u"", u"e", u""})
+    EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), line);
   EXPECT_EQ(file.text(u"fLine", {n(2)}), "last");
   EXPECT_EQ(file.text(u"fLine", {n(2)}), "<empty>");  // nothing left to read
   EXPECT_EQ(file.text(u"fLine", {n(9)}), "<empty>");  // not open
@@ -106,6 +97,30 @@ TEST_F(Channels, LinesEndAtCrLfALoneCrOrALoneLfAndPassThroughTheCodePage) {
   file.call(u"fPrint", {n(2), Value::string(u"\u00E1\u0151")});
   file.call(u"fClose", {n(2)});
   EXPECT_EQ(readFile(path("out.txt")), "\xE1\xF5\r\n");
+}
+
+TEST_F(Channels, LineEndsAcrossTheReadBuffer) {
+  // The line end begins on the last byte of the first 64 KiB read.
+  struct Case {
+    const char* lineEnd;
+    std::vector<std::u16string> after;  // the lines after the long one
+  } cases[] = {
+      {"\r\n", {u"y"}},      // one line end, its LF in the next read
+      {"\n\r", {u"", u"y"}},  // two line ends
+      {"\r", {u"y"}},
+      {"\n", {u"y"}},
+      {"\r\r\n", {u"", u"y"}},
+  };
+  const std::string longLine(65535, 'x');
+  for (const Case& c : cases) {
+    writeFile(path("edge.txt"), longLine + c.lineEnd + "y");
+    file.call(u"fOpen", {at("edge.txt"), s("input"), n(2)});
+    EXPECT_EQ(file.call(u"fLine", {n(2)}).str().size(), longLine.size()) << c.lineEnd;
+    for (const std::u16string& line : c.after) EXPECT_EQ(file.call(u"fLine", {n(2)}).str(), line) << c.lineEnd;
+    EXPECT_EQ(file.text(u"fLine", {n(2)}), "<empty>") << c.lineEnd;
+    file.call(u"fClose", {n(2)});
+    EXPECT_EQ(file.text(u"FileLines", {at("edge.txt")}), std::to_string(1 + c.after.size())) << c.lineEnd;
+  }
 }
 
 TEST_F(Channels, InputAllReadsToTheEndOnce) {
