@@ -6,7 +6,8 @@ In a page, a fenced block marked `vb` (script code, run as one block region)
 or `page` (a whole page) whose next fenced block is marked `output` is an
 example: zezo runs it as a web server would and its response body must
 be the output block (line ends compared as lines; {dir} stands for the
-folder of the page). A page block marked `page examples/NAME` must also be,
+folder of the page). Each example runs twice, its page saved with CR LF and
+with LF line ends. A page block marked `page examples/NAME` must also be,
 line for line, the file NAME of the examples folder, its runnable twin.
 Every example runs with the same request:
 
@@ -56,7 +57,7 @@ def examples(path):
     return found
 
 
-def run(zezo, kind, code):
+def run(zezo, kind, code, line_end):
     root = tempfile.mkdtemp(prefix="zezo-example-")
     try:
         folder = os.path.join(root, "shop")
@@ -65,7 +66,7 @@ def run(zezo, kind, code):
         page = os.path.join(folder, "list.qjs")
         text = code if kind == "page" else "<?qj\n" + code + "\n?>"
         with open(page, "wb") as f:
-            f.write(text.replace("\n", "\r\n").encode("cp1250"))
+            f.write(text.replace("\n", line_end).encode("cp1250"))
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "GATEWAY_INTERFACE": "CGI/1.1",
@@ -114,11 +115,15 @@ def main():
                     failures += 1
                     print("FAIL %s: examples/%s is not the page shown" % (label, twin))
                     continue
-            body, err = run(zezo, kind, code)
-            if body.rstrip("\n") != output.rstrip("\n") or err:
+            problems = []
+            for name, line_end in (("CR LF", "\r\n"), ("LF", "\n")):
+                body, err = run(zezo, kind, code, line_end)
+                if body.rstrip("\n") != output.rstrip("\n") or err:
+                    problems.append("%s page\n  expected: %r\n  actual:   %r%s" % (
+                        name, output, body, "\n  standard error: %r" % err[:500] if err else ""))
+            if problems:
                 failures += 1
-                print("FAIL %s\n  expected: %r\n  actual:   %r%s" % (label, output, body,
-                      "\n  standard error: %r" % err[:500] if err else ""))
+                print("FAIL %s, %s" % (label, "\n".join(problems)))
             else:
                 print("ok   " + label)
     if ran == 0:
