@@ -3,7 +3,8 @@
 
 Starts lighttpd through scripts/services on a free port, serving the pages of
 tests/pages/deploy/site with a private copy of zezo whose kvt.ini sets a short
-timeout, sends GET, POST, a failing page and a runaway page, and compares the
+timeout, sends GET (also to a page saved with LF line ends), POST, a failing page
+and a runaway page, and compares the
 responses exactly.
 """
 import os
@@ -52,6 +53,9 @@ def main():
             port = int(f.read())
         cases = [
             ("GET with a query string", ("/form.qjs?name=J%F3zsef&a=2&b=3",),
+             "<html><body>\r\nHello, J\u00f3zsef!\r\n<p>sum: 5</p>\r\n</body></html>\r\n"),
+            # form-lf.qjs is form.qjs saved with LF line ends, as Linux editors save it.
+            ("the same page with LF line ends", ("/form-lf.qjs?name=J%F3zsef&a=2&b=3",),
              "<html><body>\r\nHello, J\u00f3zsef!\r\n<p>sum: 5</p>\r\n</body></html>\r\n"),
             ("POST with a form body", ("/form.qjs?b=10", b"name=Eva+K%E1lm%E1n&a=4", "application/x-www-form-urlencoded"),
              "<html><body>\r\nHello, Eva K\u00e1lm\u00e1n!\r\n<p>sum: 14</p>\r\n</body></html>\r\n"),
