@@ -3,9 +3,8 @@
 
 Starts lighttpd through scripts/services on a free port, serving the pages of
 tests/pages/deploy/site with a private copy of zezo whose kvt.ini sets a short
-timeout, sends GET (also to a page saved with LF line ends), POST, a failing page
-and a runaway page, and compares the
-responses exactly.
+timeout, sends GET (also to a page saved with LF line ends), POST, a failing
+page and a runaway page, and compares the responses exactly.
 """
 import os
 import shutil
