@@ -1,0 +1,40 @@
+// The member lists this module contributes to the registered objects, and
+// the pure computations behind them (tests call both directly).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "interpreter/object_registry.h"
+
+namespace zezo {
+
+MemberList imageMembers();      // Image: image.cpp
+MemberList bgPictureMembers();  // BGPicture: bg_picture.cpp
+
+// Where MakeAvatar draws a W x H picture on its S x S square. mode is
+// "fekvo" (wider: fill the height, keep the middle), "allo" (taller: fill
+// the width, keep the top), "egyforma" (square) or "kozepre" (typeKep
+// "center": the whole picture, centred). 32-bit float arithmetic throughout.
+struct AvatarPlacement {
+  const char* mode;
+  float x, y, width, height;
+};
+AvatarPlacement avatarPlacement(float pictureWidth, float pictureHeight, int16_t side, std::u16string_view typeKep);
+
+// OptWidth and OptHeight: the other side of a picture scaled to a given
+// side, truncated; 0 when the division fails or the result leaves 16 bits.
+int16_t proportionalSide(float side, float otherSide, int16_t otherMax);
+
+// NewFile's colour text ("#ff8000", "fff", "") as 0x00BBGGRR; false when the
+// text is not hexadecimal.
+bool parseBackgroundColour(std::u16string_view text, int32_t& colour);
+
+// The dither tile of a colour 0x00BBGGRR: floor(11 * grey / 255) - 1 with
+// grey the mean of red, green and blue, from -1 (darkest) to 10 (white).
+int tileOf(int32_t colour);
+
+// The progress text after row y of a W x H dither ("1.01", ..., "100").
+std::u16string ditherProgress(int32_t row, int32_t width, int32_t height);
+
+}  // namespace zezo
