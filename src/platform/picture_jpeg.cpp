@@ -64,9 +64,11 @@ std::string decodeJpeg(std::string_view bytes, const DecodeOptions& options, Bit
   const bool cmyk = h.colorspace == TJCS_CMYK || h.colorspace == TJCS_YCCK;
   std::vector<uint8_t> buffer(static_cast<size_t>(width) * height * (cmyk ? 4 : 3));
   // A warning (data cut short, a damaged segment) counts as a failure: a
-  // picture with grey bands where its data ended is not what was sent.
+  // picture with grey bands where its data ended is not what was sent. A
+  // progressive file may have at most 500 scans: a few kilobytes of crafted
+  // scans could otherwise keep the decoder busy for minutes.
   if (tjDecompress2(handle.get(), data(bytes), static_cast<unsigned long>(bytes.size()), buffer.data(), width, 0,
-                    height, cmyk ? TJPF_CMYK : TJPF_RGB, TJFLAG_STOPONWARNING) != 0)
+                    height, cmyk ? TJPF_CMYK : TJPF_RGB, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
     return libraryError("JPEG data", handle.get());
   out.width = width;
   out.height = height;

@@ -1,6 +1,7 @@
 // Picture decoding and encoding: every format read back, the BMP variants
 // our own reader knows, the pixel budget, reduced-scale JPEG decoding, the
 // quality really passed to the encoder, and hostile files giving errors.
+#include <turbojpeg.h>
 #include <zlib.h>
 
 #include "media_test_util.h"
@@ -252,6 +253,40 @@ TEST(PictureCodecs, JpegSizeGrowsWithQuality) {
     EXPECT_GT(size, previous) << "quality " << quality;
     previous = size;
   }
+}
+
+// A progressive JPEG made by TurboJPEG itself.
+std::string progressiveJpeg(const Bitmap& picture) {
+  tjhandle handle = tjInitCompress();
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  EXPECT_EQ(tjCompress2(handle, picture.rgb.data(), picture.width, 0, picture.height, TJPF_RGB, &jpeg, &size,
+                        TJSAMP_420, 90, TJFLAG_PROGRESSIVE),
+            0);
+  std::string bytes(reinterpret_cast<const char*>(jpeg), size);
+  tjFree(jpeg);
+  tjDestroy(handle);
+  return bytes;
+}
+
+TEST(PictureCodecs, ProgressiveJpegsAreReadAndEndlessScansAreNot) {
+  const Bitmap picture = plain(24, 16, 0x3060C0);
+  const std::string jpeg = progressiveJpeg(picture);
+  const Bitmap back = decoded(jpeg);
+  ASSERT_EQ(back.width, 24);
+  EXPECT_LE(channelDistance(colourAt(back, 12, 8), 0x3060C0), 4);
+
+  // The last scan repeated 600 times before the end of the file: an error
+  // (the repeated refinement is inconsistent), not minutes of work.
+  const size_t lastScan = jpeg.rfind("\xFF\xDA");
+  const size_t end = jpeg.rfind("\xFF\xD9");
+  ASSERT_LT(lastScan, end);
+  std::string crafted = jpeg.substr(0, end);
+  for (int i = 0; i < 600; ++i) crafted += jpeg.substr(lastScan, end - lastScan);
+  crafted += "\xFF\xD9";
+  Bitmap b;
+  EXPECT_NE(platform::decodePicture(crafted, DecodeOptions{}, b), "");
+  EXPECT_TRUE(b.empty());
 }
 
 // ---- stretched drawing ----
