@@ -294,24 +294,38 @@ Value fieldAt(const SqlResult& result, int64_t index) {
   return sqlFieldValue(result.column(i), result.field(i));
 }
 
+// Appends what `&` makes of field index of the current row (Null adds
+// nothing). Text columns are decoded straight into out: joined results of
+// many rows pass through here.
+void appendFieldText(std::u16string& out, const SqlResult& result, size_t index) {
+  const std::optional<std::string_view> field = result.field(index);
+  if (!field) return;
+  const platform::SqlColumn& column = result.column(index);
+  if (column.kind == SqlColumnKind::Text) {
+    const platform::CodePage& codePage = platform::CodePage::active();
+    const size_t at = out.size();
+    out.resize(at + field->size());
+    for (size_t i = 0; i < field->size(); ++i) out[at + i] = codePage.toChar(static_cast<uint8_t>((*field)[i]));
+    return;
+  }
+  out += vbs::toConcatString(sqlFieldValue(column, field));
+}
+
 // Reads column index of every row, joined by ","; stops at the first error
 // and keeps what it had. A comma goes before a value only when something was
 // gathered already, so Null and empty values at the start leave no trace.
 std::u16string joinColumn(SqlResult* result, int64_t index, bool inApostrophes) {
   std::u16string out;
-  if (!result) return out;
+  if (!result || index < 0 || index >= static_cast<int64_t>(result->columnCount())) return out;
   try {
     while (!result->atEnd()) {
-      const std::u16string text = vbs::toConcatString(fieldAt(*result, index));
       if (!out.empty()) out += u',';
-      if (inApostrophes)
-        out.append(u"'").append(text).append(u"'");
-      else
-        out += text;
+      if (inApostrophes) out += u'\'';
+      appendFieldText(out, *result, static_cast<size_t>(index));
+      if (inApostrophes) out += u'\'';
       result->moveNext();
     }
   } catch (const SqlError&) {
-  } catch (const vbs::ScriptError&) {
   }
   return out;
 }
