@@ -94,16 +94,9 @@ namespace {
 using platform::SqlColumnKind;
 using vbs::Value;
 
+// The number the whole text spells (server texts use "." and no groups).
 template <class T>
-std::optional<T> parseWhole(std::string_view text) {
-  T n{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
-
-template <class T>
-std::optional<T> parseFloating(std::string_view text) {
+std::optional<T> parseAll(std::string_view text) {
   T n{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -118,11 +111,11 @@ Value wholeNumber(double asDouble, int64_t whole, bool exact) {
 
 std::optional<Value> integerValue(const platform::SqlColumn& column, std::string_view text) {
   if (column.isUnsigned) {
-    auto n = parseWhole<uint64_t>(text);
+    auto n = parseAll<uint64_t>(text);
     if (!n) return std::nullopt;
     return wholeNumber(static_cast<double>(*n), static_cast<int64_t>(*n & 0x7fffffff), *n <= 0x7fffffff);
   }
-  auto n = parseWhole<int64_t>(text);
+  auto n = parseAll<int64_t>(text);
   if (!n) return std::nullopt;
   return wholeNumber(static_cast<double>(*n), *n, true);
 }
@@ -137,8 +130,8 @@ std::optional<Value> decimalValue(const platform::SqlColumn& column, std::string
     const size_t point = digits.find('.');
     std::string_view whole = digits.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
-    auto w = whole.empty() ? std::optional<int64_t>(0) : parseWhole<int64_t>(whole);
-    auto f = fraction.empty() ? std::optional<int64_t>(0) : parseWhole<int64_t>(fraction);
+    auto w = whole.empty() ? std::optional<int64_t>(0) : parseAll<int64_t>(whole);
+    auto f = fraction.empty() ? std::optional<int64_t>(0) : parseAll<int64_t>(fraction);
     if (w && f && fraction.size() <= 4 && *w <= std::numeric_limits<int64_t>::max() / 10000 - 1) {
       int64_t scaled = *f;
       for (size_t i = fraction.size(); i < 4; ++i) scaled *= 10;
@@ -146,7 +139,7 @@ std::optional<Value> decimalValue(const platform::SqlColumn& column, std::string
       return Value::currency(negative ? -scaled : scaled);
     }
   }
-  auto d = parseFloating<double>(text);
+  auto d = parseAll<double>(text);
   if (!d) return std::nullopt;
   return Value::dbl(*d);
 }
@@ -157,7 +150,7 @@ std::optional<Value> decimalValue(const platform::SqlColumn& column, std::string
 std::optional<Value> dateValue(SqlColumnKind kind, std::string_view text) {
   auto number = [&](size_t at, size_t length) -> std::optional<int> {
     if (at + length > text.size()) return std::nullopt;
-    return parseWhole<int>(text.substr(at, length));
+    return parseAll<int>(text.substr(at, length));
   };
   int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
   size_t timeAt = 0;
@@ -199,10 +192,10 @@ Value sqlFieldValue(const platform::SqlColumn& column, std::optional<std::string
     case SqlColumnKind::Integer: value = integerValue(column, *field); break;
     case SqlColumnKind::Decimal: value = decimalValue(column, *field); break;
     case SqlColumnKind::Float:
-      if (auto f = parseFloating<float>(*field)) value = Value::single(*f);
+      if (auto f = parseAll<float>(*field)) value = Value::single(*f);
       break;
     case SqlColumnKind::Double:
-      if (auto d = parseFloating<double>(*field)) value = Value::dbl(*d);
+      if (auto d = parseAll<double>(*field)) value = Value::dbl(*d);
       break;
     case SqlColumnKind::Date:
     case SqlColumnKind::DateTime:
