@@ -5,6 +5,7 @@
 #include "data/mysql.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -270,8 +271,9 @@ platform::SqlServer serverSettings(const MySqlState& state, std::optional<std::u
   server.password = bytesOf(state.password);
   if (database) server.database = bytesOf(*database);
   server.characterSet = platform::sqlCharacterSetOf(platform::CodePage::active().id());
-  const int16_t timeout = configuration().timeoutSeconds;
-  server.timeoutSeconds = timeout > 0 ? static_cast<unsigned>(timeout) : 10;
+  // The script timeout, in whole seconds rounded up (the library counts seconds).
+  const double timeout = std::ceil(configuration().timeoutValue);
+  server.timeoutSeconds = timeout < 1 ? 1u : timeout > 86400 ? 86400u : static_cast<unsigned>(timeout);
   return server;
 }
 
