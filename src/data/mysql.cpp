@@ -271,9 +271,10 @@ platform::SqlServer serverSettings(const MySqlState& state, std::optional<std::u
   server.password = bytesOf(state.password);
   if (database) server.database = bytesOf(*database);
   server.characterSet = platform::sqlCharacterSetOf(platform::CodePage::active().id());
-  // The script timeout, in whole seconds rounded up (the library counts seconds).
+  // The script timeout in whole seconds, rounded up (the library counts
+  // seconds); a timeout that sets no limit gives the default of 10.
   const double timeout = std::ceil(configuration().timeoutValue);
-  server.timeoutSeconds = timeout < 1 ? 1u : timeout > 86400 ? 86400u : static_cast<unsigned>(timeout);
+  server.timeoutSeconds = timeout <= 0 ? 10u : timeout > 86400 ? 86400u : static_cast<unsigned>(timeout);
   return server;
 }
 
