@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
+#include "vbscript/lexer.h"
 #include "vbscript/text.h"
 
 namespace zezo {
@@ -44,19 +45,6 @@ constexpr int32_t kPathNotFound = 76;
 
 // Longest id part in one file name (the limit is 255 bytes, ".tmp" included).
 constexpr size_t kMaxNamePart = 200;
-
-constexpr std::u16string_view kReservedWords[] = {
-    u"and",      u"as",       u"boolean",   u"byref",      u"byte",     u"byval",   u"call",    u"case",
-    u"class",    u"const",    u"currency",  u"debug",      u"dim",      u"do",      u"double",  u"each",
-    u"else",     u"elseif",   u"empty",     u"end",        u"endif",    u"enum",    u"eqv",     u"event",
-    u"exit",     u"false",    u"for",       u"function",   u"get",      u"goto",    u"if",      u"imp",
-    u"implements", u"in",     u"integer",   u"is",         u"let",      u"like",    u"long",    u"loop",
-    u"lset",     u"me",       u"mod",       u"new",        u"next",     u"not",     u"nothing", u"null",
-    u"on",       u"option",   u"optional",  u"or",         u"paramarray", u"preserve", u"private", u"public",
-    u"raiseevent", u"redim",  u"rem",       u"resume",     u"rset",     u"select",  u"set",     u"shared",
-    u"single",   u"static",   u"stop",      u"sub",        u"then",     u"to",      u"true",    u"type",
-    u"typeof",   u"until",    u"variant",   u"wend",       u"while",    u"with",    u"xor",
-};
 
 class Fd {
  public:
@@ -223,10 +211,7 @@ bool IsValidScriptName(std::u16string_view name) {
   if (name.empty() || name.size() > 255 || !isLetter(name[0])) return false;
   for (char16_t c : name)
     if (!isLetter(c) && !isDigit(c) && c != u'_') return false;
-  std::u16string folded = vbs::foldName(name);
-  for (std::u16string_view word : kReservedWords)
-    if (folded == word) return false;
-  return true;
+  return !vbs::isReservedWord(name);
 }
 
 std::u16string SessionRecord(std::u16string_view name, std::u16string_view value) {

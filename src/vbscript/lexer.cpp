@@ -18,26 +18,18 @@ struct KeywordEntry {
 };
 
 constexpr KeywordEntry kKeywords[] = {
-    {"And", Tok::And}, {"As", Tok::As}, {"Boolean", Tok::Boolean}, {"ByRef", Tok::ByRef},
-    {"Byte", Tok::Byte}, {"ByVal", Tok::ByVal}, {"Call", Tok::Call}, {"Case", Tok::Case},
-    {"Class", Tok::Class}, {"Const", Tok::Const}, {"Currency", Tok::Currency},
-    {"Debug", Tok::Debug}, {"Dim", Tok::Dim}, {"Do", Tok::Do}, {"Double", Tok::Double},
-    {"Each", Tok::Each}, {"Else", Tok::Else}, {"ElseIf", Tok::ElseIf}, {"Empty", Tok::Empty},
-    {"End", Tok::KwEnd}, {"EndIf", Tok::EndIf}, {"Enum", Tok::Enum}, {"Eqv", Tok::Eqv},
-    {"Event", Tok::Event}, {"Exit", Tok::Exit}, {"False", Tok::False}, {"For", Tok::For},
-    {"Function", Tok::Function}, {"Get", Tok::Get}, {"GoTo", Tok::GoTo}, {"If", Tok::If},
-    {"Imp", Tok::Imp}, {"Implements", Tok::Implements}, {"In", Tok::In},
-    {"Integer", Tok::Integer}, {"Is", Tok::Is}, {"Let", Tok::Let}, {"Like", Tok::Like},
-    {"Long", Tok::Long}, {"Loop", Tok::Loop}, {"LSet", Tok::LSet}, {"Me", Tok::Me},
+    {"And", Tok::And}, {"ByRef", Tok::ByRef}, {"ByVal", Tok::ByVal}, {"Call", Tok::Call},
+    {"Case", Tok::Case}, {"Class", Tok::Class}, {"Const", Tok::Const}, {"Dim", Tok::Dim},
+    {"Do", Tok::Do}, {"Each", Tok::Each}, {"Else", Tok::Else}, {"ElseIf", Tok::ElseIf},
+    {"Empty", Tok::Empty}, {"End", Tok::KwEnd}, {"Eqv", Tok::Eqv}, {"Exit", Tok::Exit},
+    {"False", Tok::False}, {"For", Tok::For}, {"Function", Tok::Function}, {"If", Tok::If},
+    {"Imp", Tok::Imp}, {"In", Tok::In}, {"Is", Tok::Is}, {"Loop", Tok::Loop}, {"Me", Tok::Me},
     {"Mod", Tok::Mod}, {"New", Tok::New}, {"Next", Tok::Next}, {"Not", Tok::Not},
     {"Nothing", Tok::Nothing}, {"Null", Tok::Null}, {"On", Tok::On}, {"Option", Tok::Option},
-    {"Optional", Tok::Optional}, {"Or", Tok::Or}, {"ParamArray", Tok::ParamArray},
-    {"Preserve", Tok::Preserve}, {"Private", Tok::Private}, {"Public", Tok::Public},
-    {"RaiseEvent", Tok::RaiseEvent}, {"ReDim", Tok::ReDim}, {"Resume", Tok::Resume},
-    {"RSet", Tok::RSet}, {"Select", Tok::Select}, {"Set", Tok::Set}, {"Shared", Tok::Shared},
-    {"Single", Tok::Single}, {"Static", Tok::Static}, {"Stop", Tok::Stop}, {"Sub", Tok::Sub},
-    {"Then", Tok::Then}, {"To", Tok::To}, {"True", Tok::True}, {"Type", Tok::Type},
-    {"TypeOf", Tok::TypeOf}, {"Until", Tok::Until}, {"Variant", Tok::Variant},
+    {"Or", Tok::Or}, {"Preserve", Tok::Preserve}, {"Private", Tok::Private},
+    {"Public", Tok::Public}, {"ReDim", Tok::ReDim}, {"Rem", Tok::Rem}, {"Resume", Tok::Resume},
+    {"Select", Tok::Select}, {"Set", Tok::Set}, {"Stop", Tok::Stop}, {"Sub", Tok::Sub},
+    {"Then", Tok::Then}, {"To", Tok::To}, {"True", Tok::True}, {"Until", Tok::Until},
     {"WEnd", Tok::WEnd}, {"While", Tok::While}, {"With", Tok::With}, {"Xor", Tok::Xor},
 };
 
@@ -116,12 +108,12 @@ class Lexer {
         while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]) || s_[pos_] == u'_')) ++pos_;
         std::u16string_view word = s_.substr(start, pos_ - start);
         if (word.size() > 255) fail(1030, t);
-        std::u16string folded = foldName(word);
-        if (folded == u"rem") {
+        t.kind = keywordOf(foldName(word));
+        // Rem starts a comment, except as a member name after '.'.
+        if (t.kind == Tok::Rem && (out_.empty() || out_.back().kind != Tok::Dot)) {
           skipToLineEnd();
           continue;
         }
-        t.kind = keywordOf(folded);
         t.text = std::u16string(word);
         out_.push_back(std::move(t));
         continue;
@@ -144,8 +136,7 @@ class Lexer {
         out_.push_back(std::move(t));
         continue;
       }
-      if (c == u'&' && pos_ + 1 < s_.size() &&
-          (s_[pos_ + 1] == u'H' || s_[pos_ + 1] == u'h' || s_[pos_ + 1] == u'O' || s_[pos_ + 1] == u'o')) {
+      if (c == u'&' && startsRadixNumber()) {
         radixNumber(t);
         out_.push_back(std::move(t));
         continue;
@@ -201,6 +192,32 @@ class Lexer {
     if (pos_ < s_.size()) newline();
     return true;
   }
+  // "&H" and "&O" start a number only when a digit follows ("&hit" is
+  // '&' and the name "hit"); a non-octal digit after "&O" is reported there.
+  bool startsRadixNumber() const {
+    if (pos_ + 2 >= s_.size()) return false;
+    char16_t base = s_[pos_ + 1], d = s_[pos_ + 2];
+    if (base == u'H' || base == u'h') return hexDigit(d) >= 0;
+    return (base == u'O' || base == u'o') && isDigit(d);
+  }
+  static int hexDigit(char16_t c) {
+    if (isDigit(c)) return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+  }
+  // The end of the word (letters, digits, '_') that starts at p.
+  size_t wordEnd(size_t p) const {
+    while (p < s_.size() && (isLetter(s_[p]) || isDigit(s_[p]) || s_[p] == u'_')) ++p;
+    return p;
+  }
+  // A keyword (or Step) may follow a number with no blank between them:
+  // "0to 5", "10Then", "&h04or&h01".
+  bool keywordAt(size_t p) const {
+    std::u16string folded = foldName(s_.substr(p, wordEnd(p) - p));
+    return keywordOf(folded) != Tok::Ident || folded == u"step";
+  }
+
   // ".5" after a name or ')' is a member access, not a number.
   bool memberDotContext() const {
     if (out_.empty() || pos_ == 0 || isBlank(s_[pos_ - 1])) return false;
@@ -224,11 +241,11 @@ class Lexer {
         isFloat = true;
         pos_ = p;
         while (pos_ < s_.size() && isDigit(s_[pos_])) ++pos_;
-      } else {
+      } else if (!keywordAt(pos_)) {  // "1Else" is 1 and Else
         failHere(1031);
       }
     }
-    if (pos_ < s_.size() && (isLetter(s_[pos_]) || s_[pos_] == u'_')) failHere(1031);
+    if (pos_ < s_.size() && (isLetter(s_[pos_]) || s_[pos_] == u'_') && !keywordAt(pos_)) failHere(1031);
     std::string ascii;
     for (size_t i = start; i < pos_; ++i) ascii.push_back(static_cast<char>(s_[i]));
     t.kind = Tok::Number;
@@ -246,28 +263,29 @@ class Lexer {
   void radixNumber(Token& t) {
     bool hex = s_[pos_ + 1] == u'H' || s_[pos_ + 1] == u'h';
     pos_ += 2;
+    size_t end = pos_;
+    while (end < s_.size() && (hex ? hexDigit(s_[end]) >= 0 : isDigit(s_[end]))) ++end;
+    if (hex && end < s_.size() && isLetter(s_[end]) && !keywordAt(end)) {
+      // The digits may run into a keyword that starts with a hex letter:
+      // "&h1Fand" is &h1F And.
+      size_t split = end - 1;
+      while (split > pos_ && !keywordAt(split)) --split;
+      if (split > pos_) end = split;
+    }
     uint64_t v = 0;
     int significant = 0;
-    size_t digits = 0;
-    while (pos_ < s_.size()) {
-      char16_t c = s_[pos_];
-      int d;
-      if (isDigit(c)) d = c - u'0';
-      else if (hex && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-      else if (hex && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-      else break;
+    for (; pos_ < end; ++pos_) {
+      int d = hexDigit(s_[pos_]);
       if (!hex && d > 7) failHere(1002);
-      ++pos_;
-      ++digits;
       if (v != 0 || d != 0) ++significant;
       if (significant > (hex ? 8 : 11)) failHere(1031);
       v = v * (hex ? 16 : 8) + static_cast<uint64_t>(d);
     }
-    if (digits == 0) fail(1002, t);
     if (v > 0xFFFFFFFFull) fail(1031, t);
     bool longSuffix = pos_ < s_.size() && s_[pos_] == u'&';
     if (longSuffix) ++pos_;
-    if (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]))) failHere(1002);
+    if (pos_ < s_.size() && (isDigit(s_[pos_]) || (isLetter(s_[pos_]) && (longSuffix || !keywordAt(pos_)))))
+      failHere(1002);
     t.kind = Tok::Number;
     int32_t wrapped32 = static_cast<int32_t>(static_cast<uint32_t>(v));
     if (longSuffix) {
@@ -355,6 +373,8 @@ class Lexer {
 }  // namespace
 
 std::vector<Token> tokenize(std::u16string_view text) { return Lexer(text).run(); }
+
+bool isReservedWord(std::u16string_view name) { return keywordOf(foldName(name)) != Tok::Ident; }
 
 std::u16string_view tokenSpelling(Tok t) {
   static const auto* names = [] {

@@ -22,14 +22,14 @@ enum class Tok : uint8_t {
   // punctuation and operators
   LParen, RParen, Comma, Dot, Eq, Ne, Lt, Gt, Le, Ge, Plus, Minus, Star,
   Slash, Backslash, Caret, Amp,
-  // keywords (reserved words and the few contextual ones the parser needs)
-  And, As, Boolean, ByRef, Byte, ByVal, Call, Case, Class, Const, Currency,
-  Debug, Dim, Do, Double, Each, Else, ElseIf, Empty, KwEnd, EndIf, Enum, Eqv,
-  Event, Exit, False, For, Function, Get, GoTo, If, Imp, Implements, In,
-  Integer, Is, Let, Like, Long, Loop, LSet, Me, Mod, New, Next, Not, Nothing,
-  Null, On, Option, Optional, Or, ParamArray, Preserve, Private, Public,
-  RaiseEvent, ReDim, Resume, RSet, Select, Set, Shared, Single, Static, Stop,
-  Sub, Then, To, True, Type, TypeOf, Until, Variant, WEnd, While, With, Xor,
+  // Keywords: the reserved words, which the grammar itself uses. Words it
+  // needs only in one place (Step, Property, Get, Error, ...) stay names and
+  // the parser recognises them there.
+  And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf,
+  Empty, KwEnd, Eqv, Exit, False, For, Function, If, Imp, In, Is, Loop, Me,
+  Mod, New, Next, Not, Nothing, Null, On, Option, Or, Preserve, Private,
+  Public, ReDim, Rem, Resume, Select, Set, Stop, Sub, Then, To, True, Until,
+  WEnd, While, With, Xor,
 };
 
 struct Token {
@@ -56,5 +56,10 @@ std::vector<Token> tokenize(std::u16string_view text);
 
 // Spelling of a keyword or operator token, for messages and member names.
 std::u16string_view tokenSpelling(Tok t);
+
+// True when name (any case) is a reserved word: it cannot name a variable,
+// procedure or class except in brackets. The one list of them is the
+// keyword table, so other code that builds script text asks here.
+bool isReservedWord(std::u16string_view name);
 
 }  // namespace vbs

@@ -75,10 +75,13 @@ class Parser {
   [[noreturn]] void fail(int32_t number) { throw SyntaxError{number, cur().line, cur().column}; }
   [[noreturn]] void failAt(int32_t number, const Token& t) { throw SyntaxError{number, t.line, t.column}; }
 
+  // A statement ends at a line break, ':' or the end of the text, and also
+  // where an "End ..." follows it on the same line ("x = 3 End If"); inside
+  // a single-line If, Else ends it too.
   bool atStatementEnd() const {
     Tok k = cur().kind;
-    return k == Tok::Newline || k == Tok::Colon || k == Tok::End ||
-           (singleLineIf_ > 0 && (k == Tok::Else || (k == Tok::KwEnd && peek().kind == Tok::If)));
+    return k == Tok::Newline || k == Tok::Colon || k == Tok::End || k == Tok::KwEnd ||
+           (singleLineIf_ > 0 && k == Tok::Else);
   }
   void endOfStatement() {
     if (!atStatementEnd()) fail(1025);
@@ -161,9 +164,9 @@ class Parser {
       case Tok::Next: fail(1055);
       case Tok::WEnd: fail(1024);
       case Tok::Ident:
-        if (isWord(t, u"erase")) return erase();
+        if (isWord(t, u"erase") && !isAssignmentAhead()) return erase();
         if (isWord(t, u"randomize") && !isAssignmentAhead()) return randomize();
-        if (isWord(t, u"property")) fail(1048);
+        if (atPropertyHeader()) fail(1048);
         return simpleStatement();
       case Tok::Me:
       case Tok::Dot:
@@ -174,6 +177,12 @@ class Parser {
   }
 
   bool isAssignmentAhead() const { return peek().kind == Tok::Eq; }
+
+  // "Property Get|Let|Set": anywhere else Property is an ordinary name.
+  bool atPropertyHeader() const {
+    const Token& kind = peek();
+    return isWord(cur(), u"property") && (isWord(kind, u"get") || isWord(kind, u"let") || kind.kind == Tok::Set);
+  }
 
   StmtPtr visibilityStatement(bool topLevel) {
     const Token& t = cur();
@@ -191,7 +200,7 @@ class Parser {
       procedure(topLevel, isPublic, true);
       return nullptr;
     }
-    if (at(Tok::Sub) || at(Tok::Function) || isWord(cur(), u"property")) {
+    if (at(Tok::Sub) || at(Tok::Function) || atPropertyHeader()) {
       procedure(topLevel, isPublic, false);
       return nullptr;
     }
@@ -219,7 +228,6 @@ class Parser {
       }
       expect(Tok::RParen, 1006);
     }
-    if (at(Tok::As)) fail(1025);
     return v;
   }
 
@@ -338,8 +346,10 @@ class Parser {
     next();
     s->conditions.push_back(expr());
     expect(Tok::Then, 1017);
-    if (!at(Tok::Newline) && !at(Tok::Colon) && !at(Tok::End)) {
-      // Single-line form: statements up to the line end, optional Else part.
+    if (!at(Tok::Newline) && !at(Tok::End)) {
+      // Single-line form: statements up to the line end (or an End), an
+      // optional Else part, and optionally "End If". Either part may be
+      // empty ("If c Then :", "If c Then x = 1 Else").
       s->blocks.emplace_back();
       ++singleLineIf_;
       singleLineStatements(s->blocks.back());
@@ -348,7 +358,7 @@ class Parser {
         singleLineStatements(s->elseBlock);
       }
       --singleLineIf_;
-      if (at(Tok::KwEnd) && peek().kind == Tok::If) {
+      if (atEndOf(Tok::If)) {
         next();
         next();
       }
@@ -356,7 +366,7 @@ class Parser {
     }
     s->blocks.emplace_back();
     auto stop = [](const Token& t) {
-      return t.kind == Tok::ElseIf || t.kind == Tok::Else || t.kind == Tok::KwEnd || t.kind == Tok::EndIf;
+      return t.kind == Tok::ElseIf || t.kind == Tok::Else || t.kind == Tok::KwEnd;
     };
     int saved = singleLineIf_;
     singleLineIf_ = 0;
@@ -373,26 +383,18 @@ class Parser {
       if (at(Tok::ElseIf) || at(Tok::Else)) fail(1012);
     }
     singleLineIf_ = saved;
-    if (accept(Tok::EndIf)) return s;
     expectEnd(Tok::If, 1012);
     return s;
   }
 
   void singleLineStatements(Block& out) {
     while (true) {
-      if (at(Tok::Newline) || at(Tok::End) || at(Tok::Else)) {
-        if (out.empty() && !at(Tok::Else)) fail(1024);
-        return;
+      while (accept(Tok::Colon)) {
       }
-      if (at(Tok::KwEnd) && peek().kind == Tok::If) return;
+      if (at(Tok::Newline) || at(Tok::End) || at(Tok::Else) || at(Tok::KwEnd)) return;
       StmtPtr st = statement(false);
       if (st) out.push_back(std::move(st));
-      if (at(Tok::Colon)) {
-        next();
-        continue;
-      }
       endOfStatement();
-      if (at(Tok::Else) || at(Tok::Newline) || at(Tok::End)) return;
     }
   }
 
@@ -415,7 +417,7 @@ class Parser {
           if (!accept(Tok::Comma)) break;
         }
       }
-      endOfStatement();
+      // The clause's first statement may follow on the same line: "Case 1  x = 2".
       parseBlockInto(c.body, [&](const Token& t) { return t.kind == Tok::Case || t.kind == Tok::KwEnd; });
       bool wasElse = c.values.empty();
       s->cases.push_back(std::move(c));
@@ -541,7 +543,8 @@ class Parser {
       if (!accept(Tok::Next)) fail(1002);
       s->resumeNext = true;
       resumesOnError_ = true;
-    } else if (accept(Tok::GoTo)) {
+    } else if (isWord(cur(), u"goto")) {
+      next();
       if (!at(Tok::Number) || cur().value.type() != vtInteger || cur().value.asInteger() != 0) fail(1002);
       next();
     } else {
@@ -588,8 +591,8 @@ class Parser {
   StmtPtr simpleStatement() {
     const Token& first = cur();
     size_t start = pos_;
-    size_t parenStart = SIZE_MAX;
-    ExprPtr chain = postfixChain(&parenStart);
+    ArgGroups groups;
+    ExprPtr chain = postfixChain(&groups);
     if (at(Tok::Eq)) {
       auto s = make<Assign>(first);
       next();
@@ -598,7 +601,7 @@ class Parser {
       return s;
     }
     auto s = make<CallStmt>(first);
-    if (atStatementEnd()) {
+    if (atStatementEnd() && groups.count <= 1) {
       if (chain->kind == ExprKind::Apply) {
         auto* a = static_cast<Apply*>(chain.get());
         if (a->args.size() > 1) failAt(1044, first);
@@ -610,11 +613,12 @@ class Parser {
       }
       return s;
     }
-    // Arguments without parentheses. When the chain ended with "(...)", that
-    // group is really the start of the first argument: read it again.
-    if (chain->kind == ExprKind::Apply && parenStart != SIZE_MAX) {
+    // Arguments without parentheses. The callee ends with its last name; a
+    // "(...)" after it is really the start of the first argument, so read it
+    // again: "Echo (a) & b", "Echo ((x))(0)".
+    if (groups.count > 0) {
       pos_ = start;
-      stopAt_ = parenStart;
+      stopAt_ = groups.first;
       chain = postfixChain();
       stopAt_ = SIZE_MAX;
     }
@@ -660,10 +664,11 @@ class Parser {
     } else {
       next();  // Property
       if (!classDecl_) fail(1048);
-      if (accept(Tok::Get)) p->kind = ProcKind::PropertyGet;
-      else if (accept(Tok::Let)) p->kind = ProcKind::PropertyLet;
-      else if (accept(Tok::Set)) p->kind = ProcKind::PropertySet;
+      if (isWord(cur(), u"get")) p->kind = ProcKind::PropertyGet;
+      else if (isWord(cur(), u"let")) p->kind = ProcKind::PropertyLet;
+      else if (at(Tok::Set)) p->kind = ProcKind::PropertySet;
       else fail(1049);
+      next();
       if (isDefault && p->kind != ProcKind::PropertyGet) fail(1058);
       endTok = Tok::Ident;
       endError = 1050;
@@ -683,7 +688,7 @@ class Parser {
             expect(Tok::RParen, 1006);
             d.isArray = true;
           }
-          if (at(Tok::As)) fail(1025);
+          if (isWord(cur(), u"as")) fail(1025);
           p->params.push_back(std::move(d));
           if (!accept(Tok::Comma)) break;
         }
@@ -695,7 +700,7 @@ class Parser {
     if (classDecl_ && (p->folded == u"class_initialize" || p->folded == u"class_terminate") &&
         !p->params.empty())
       fail(1053);
-    endOfStatement();
+    // The body may start on the header's line: "Sub Hi() Echo 1 End Sub".
     int savedDo = doDepth_, savedFor = forDepth_;
     doDepth_ = forDepth_ = 0;
     resumesOnError_ = false;
@@ -740,7 +745,7 @@ class Parser {
             endOfStatement();
             continue;
           }
-          if (at(Tok::Sub) || at(Tok::Function) || isWord(cur(), u"property")) {
+          if (at(Tok::Sub) || at(Tok::Function) || atPropertyHeader()) {
             procedure(false, isPublic, false);
             endOfStatement();
             continue;
@@ -849,7 +854,9 @@ class Parser {
         return l;
       const Token& t = cur();
       next();
-      l = binary(t, k, std::move(l), concatExpr());
+      // "a <> Not b = c": the Not takes the rest of the chain as its operand.
+      ExprPtr r = at(Tok::Not) ? notExpr() : concatExpr();
+      l = binary(t, k, std::move(l), std::move(r));
     }
   }
   ExprPtr concatExpr() {
@@ -978,8 +985,14 @@ class Parser {
     fail(1010);
   }
 
+  // The "(...)" groups that follow the last name of a chain.
+  struct ArgGroups {
+    size_t first = SIZE_MAX;  // token position of the first
+    int count = 0;
+  };
+
   // primary followed by .name and (args) groups
-  ExprPtr postfixChain(size_t* lastParen = nullptr) {
+  ExprPtr postfixChain(ArgGroups* groups = nullptr) {
     ExprPtr e = primary();
     while (pos_ != stopAt_) {
       if (at(Tok::Dot) && !cur().spaceBefore) {
@@ -992,11 +1005,14 @@ class Parser {
         if (d->depth > kMaxDepth * 2) failAt(errOutOfStack, t);
         d->object = std::move(e);
         e = std::move(d);
+        if (groups) *groups = ArgGroups();
         continue;
       }
       if (at(Tok::LParen)) {
-        if (e->kind == ExprKind::Literal || e->paren) return e;
-        if (lastParen) *lastParen = pos_;
+        // A parenthesised expression can take arguments too: "(F)(x)",
+        // "(New Target)(a, b)"; a bare literal cannot.
+        if (e->kind == ExprKind::Literal && !e->paren) return e;
+        if (groups && groups->count++ == 0) groups->first = pos_;
         const Token& t = cur();
         next();
         auto a = node<Apply>(t);
