@@ -601,7 +601,11 @@ class Parser {
       return s;
     }
     auto s = make<CallStmt>(first);
-    if (atStatementEnd() && groups.count <= 1) {
+    // "F(a)(b)" alone is a chain of calls ending in one with (b) as its
+    // argument; "Echo (a)(b)", with a blank before the groups, passes the
+    // expression "(a)(b)" to Echo.
+    bool groupsStartArgument = groups.count > 1 && toks_[groups.first].spaceBefore;
+    if (atStatementEnd() && !groupsStartArgument) {
       if (chain->kind == ExprKind::Apply) {
         auto* a = static_cast<Apply*>(chain.get());
         if (a->args.size() > 1) failAt(1044, first);

@@ -60,9 +60,29 @@ TEST(SessionRecord, ValidScriptNames) {
       {u"a-b", false},       {u"x=1", false},     {u"[x]", false},       {u"\u00e1", false},
       {u"If", false},        {u"END", false},     {u"rem", false},       {u"Empty", false},
       {u"Nothing", false},   {u"me", false},      {u"x:y", false},       {u"x\r\ny", false},
+      {u"Stop", false},      {u"wend", false},    {u"Preserve", false},  {u"debug", true},
+      {u"Integer", true},    {u"property", true}, {u"get", true},        {u"Error", true},
       {std::u16string(255, u'a'), true},          {std::u16string(256, u'a'), false},
   };
   for (const Case& c : cases) EXPECT_EQ(zezo::IsValidScriptName(c.name), c.valid) << vbs::toUtf8(c.name);
+}
+
+// Words that only look like keywords are valid names, so their records must
+// run as assignments; reserved words are refused before anything is written.
+TEST(SessionRecord, NamesThatAreNotReservedAssignThroughTheirRecord) {
+  const std::u16string_view words[] = {
+      u"Debug", u"Integer", u"As",  u"Type",    u"EndIf",   u"Property", u"Get",      u"Let",    u"GoTo",
+      u"Step",  u"Error",   u"Erase", u"Default", u"Explicit", u"Optional", u"Static",
+  };
+  for (std::u16string_view word : words) {
+    ASSERT_TRUE(zezo::IsValidScriptName(word)) << vbs::toUtf8(word);
+    std::u16string code = zezo::CodeFromIncludedText(zezo::SessionRecord(word, u"kept") + u"\r\n");
+    vbs::Engine engine;
+    ASSERT_TRUE(engine.executeStatement(code)) << vbs::toUtf8(word);
+    vbs::Value v = engine.evaluate(word);
+    ASSERT_TRUE(v.isString()) << vbs::toUtf8(word);
+    EXPECT_EQ(v.str(), u"kept") << vbs::toUtf8(word);
+  }
 }
 
 TEST(SessionRecord, FileNamesOfIds) {
