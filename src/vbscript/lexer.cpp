@@ -83,6 +83,28 @@ class Lexer {
   explicit Lexer(std::u16string_view text) : s_(text) {}
 
   std::vector<Token> run() {
+    try {
+      readAll();
+    } catch (const SyntaxError& e) {
+      Token bad;
+      bad.kind = Tok::Invalid;
+      bad.line = e.line;
+      bad.column = e.column;
+      bad.offset = static_cast<uint32_t>(pos_);
+      bad.value = Value::long_(e.number);
+      out_.push_back(std::move(bad));
+    }
+    Token end;
+    end.kind = Tok::End;
+    end.line = line_;
+    end.column = static_cast<uint32_t>(pos_ - lineStart_);
+    end.offset = static_cast<uint32_t>(pos_);
+    out_.push_back(std::move(end));
+    return std::move(out_);
+  }
+
+ private:
+  void readAll() {
     while (true) {
       bool spaced = skipBlanks();
       if (pos_ >= s_.size()) break;
@@ -154,16 +176,8 @@ class Lexer {
       t.kind = punctuation(t);
       out_.push_back(std::move(t));
     }
-    Token end;
-    end.kind = Tok::End;
-    end.line = line_;
-    end.column = static_cast<uint32_t>(pos_ - lineStart_);
-    end.offset = static_cast<uint32_t>(pos_);
-    out_.push_back(std::move(end));
-    return std::move(out_);
   }
 
- private:
   [[noreturn]] void fail(int32_t number, const Token& at) { throw SyntaxError{number, at.line, at.column}; }
   [[noreturn]] void failHere(int32_t number) {
     throw SyntaxError{number, line_, static_cast<uint32_t>(pos_ - lineStart_)};

@@ -19,6 +19,9 @@ enum class Tok : uint8_t {
   Number,     // numeric literal (Token::value)
   String,     // string literal (Token::value)
   Date,       // #date# literal (Token::value)
+  Invalid,    // text the lexer could not read (Token::value: the error number);
+              // nothing follows it but End
+
   // punctuation and operators
   LParen, RParen, Comma, Dot, Eq, Ne, Lt, Gt, Le, Ge, Plus, Minus, Star,
   Slash, Backslash, Caret, Amp,
@@ -50,8 +53,10 @@ struct SyntaxError {
   uint32_t column;
 };
 
-// Reads text into tokens; throws SyntaxError. Keywords are recognised without
-// regard to case; the parser accepts keywords as member names after '.'.
+// Reads text into tokens. Where the text cannot be read, the list ends with
+// an Invalid token at the error's position, so a syntax error the parser
+// finds earlier in the text is the one reported. Keywords are recognised
+// without regard to case; the parser accepts them as member names after '.'.
 std::vector<Token> tokenize(std::u16string_view text);
 
 // Spelling of a keyword or operator token, for messages and member names.

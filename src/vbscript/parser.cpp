@@ -72,7 +72,13 @@ class Parser {
   void expect(Tok k, int32_t number) {
     if (!accept(k)) fail(number);
   }
-  [[noreturn]] void fail(int32_t number) { throw SyntaxError{number, cur().line, cur().column}; }
+  // Text the lexer could not read stops the parser where it meets it, with
+  // the lexer's error.
+  [[noreturn]] void fail(int32_t number) {
+    const Token& t = cur();
+    if (t.kind == Tok::Invalid) number = t.value.asLong();
+    throw SyntaxError{number, t.line, t.column};
+  }
   [[noreturn]] void failAt(int32_t number, const Token& t) { throw SyntaxError{number, t.line, t.column}; }
 
   // A statement ends at a line break, ':' or the end of the text, and also

@@ -1,7 +1,8 @@
 // Where the grammar is lenient (keywords run into numbers, End forms and
 // bodies sharing a line, single-line If variants, Not after a comparison,
 // parenthesised callees) the neighbouring real syntax errors must keep their
-// number and point at the right line and column.
+// number and point at the right line and column; the first error in the text
+// is the one reported.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,11 @@ TEST(GrammarErrors, NumberLineAndColumnNextToTheLenientForms) {
       {"(F)(x)", 1024, 1, 0},
       {"y = 1(2)", 1025, 1, 5},
       {"F(1, 2)", 1044, 1, 0},
+      // the first error in the text wins, whether the lexer or the parser finds it
+      {"x = (1\ny = \"open", 1006, 1, 6},
+      {"y = \"open\nx = (1", 1033, 1, 4},
+      {"x = 1 + $\ny = (", 1032, 1, 8},
+      {"Sub S() If 1 Then x = 1 Else x = &h1Fxyz End Sub", 1002, 1, 37},
   };
   for (const Case& c : cases) {
     vbs::Engine engine;
