@@ -73,11 +73,14 @@ class Parser {
     if (!accept(k)) fail(number);
   }
   // Text the lexer could not read stops the parser where it meets it, with
-  // the lexer's error.
+  // the lexer's error; so does unreadable text right after the token the
+  // parser stopped at, on its line ("<?" is an invalid character, not a
+  // missing statement).
   [[noreturn]] void fail(int32_t number) {
-    const Token& t = cur();
-    if (t.kind == Tok::Invalid) number = t.value.asLong();
-    throw SyntaxError{number, t.line, t.column};
+    const Token* t = &cur();
+    if (t->kind != Tok::Invalid && peek().kind == Tok::Invalid && peek().line == t->line) t = &peek();
+    if (t->kind == Tok::Invalid) number = t->value.asLong();
+    throw SyntaxError{number, t->line, t->column};
   }
   [[noreturn]] void failAt(int32_t number, const Token& t) { throw SyntaxError{number, t.line, t.column}; }
 

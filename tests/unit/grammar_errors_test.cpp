@@ -55,6 +55,8 @@ TEST(GrammarErrors, NumberLineAndColumnNextToTheLenientForms) {
       {"x = (1\ny = \"open", 1006, 1, 6},
       {"y = \"open\nx = (1", 1033, 1, 4},
       {"x = 1 + $\ny = (", 1032, 1, 8},
+      {"<?xml\nx = (", 1032, 1, 1},
+      {"x = (1\n\"open", 1006, 1, 6},
       {"Sub S() If 1 Then x = 1 Else x = &h1Fxyz End Sub", 1002, 1, 37},
   };
   for (const Case& c : cases) {
