@@ -54,7 +54,7 @@ Configuration parseConfiguration(std::string_view fileBytes) {
     std::u16string value;
     for (char c : rest)
       if (c != ' ') value.push_back(static_cast<unsigned char>(c));
-    std::optional<double> number = vbs::parseNumber(value);
+    std::optional<double> number = vbs::parseNumber(value, vbs::englishUS());
     double v = number ? *number : 10;
     if (std::trunc(v) == 0 || !std::isfinite(v)) v = 10;
     config.timeoutValue = v;

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,8 +11,25 @@
 #include "interpreter/page_processor.h"
 #include "interpreter/process.h"
 #include "platform/codepage.h"
+#include "vbscript/convert.h"
+#include "vbscript/text.h"
 
 namespace zezo {
+
+namespace {
+
+// The "locale = de-DE" (or "= 1031") setting; nullptr when it is absent or
+// names no locale of the table (pages then run in English-US).
+const vbs::Locale* configuredLocale() {
+  const std::string setting = configuration().setting("locale");
+  if (setting.empty()) return nullptr;
+  const std::u16string text = vbs::widen(setting);
+  if (const vbs::Locale* byTag = vbs::findLocale(text)) return byTag;
+  const std::optional<double> id = vbs::parseNumber(text, vbs::englishUS(), false);
+  return id && *id == std::trunc(*id) && *id > 0 && *id < 1e6 ? vbs::findLocale(static_cast<int32_t>(*id)) : nullptr;
+}
+
+}  // namespace
 
 void StartUp() {
   // A server that stops reading must not kill the script half-way: writes
@@ -21,6 +39,7 @@ void StartUp() {
   setConfiguration(readConfiguration());
   const std::string codePage = configuration().setting("codepage");
   if (!codePage.empty()) platform::CodePage::setActive(std::atoi(codePage.c_str()));
+  if (const vbs::Locale* locale = configuredLocale()) vbs::setDefaultLocale(*locale);
   // lighttpd and nginx with fcgiwrap name the page only in SCRIPT_FILENAME.
   if (!std::getenv("PATH_TRANSLATED")) {
     if (const char* script = std::getenv("SCRIPT_FILENAME")) setenv("PATH_TRANSLATED", script, 1);

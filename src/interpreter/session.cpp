@@ -103,7 +103,8 @@ Fd openSessionFolder(const std::u16string& sessionName, bool create) {
 
 std::u16string sessionId() {
   std::u16string s = environmentText("REMOTE_ADDR");
-  s += vbs::formatDate(vbs::nowSerial(), 2);
+  // The same text whatever locale the page has switched to.
+  s += vbs::formatDate(vbs::nowSerial(), 2, vbs::englishUS());
   s += environmentText("HTTP_USER_AGENT");
   std::u16string kept;
   for (char16_t c : s)

@@ -18,7 +18,6 @@ struct BuiltinContext {
   Engine* engine = nullptr;
   uint32_t rndSeed = 327680;  // 24-bit generator state
   float lastRnd = 0;
-  int32_t lcid = 1033;
 };
 
 // Arguments are evaluated and dereferenced; objects are passed as they are.

@@ -73,21 +73,22 @@ Interval intervalArg(const Value& v) {
   raise(errInvalidCall);
 }
 
-// First day of the week, 1 = Sunday .. 7 = Saturday; 0 is the system's (Sunday).
+// First day of the week, 1 = Sunday .. 7 = Saturday; left out Sunday, 0 the
+// current locale's.
 int firstDayArg(Args args, size_t i) {
   if (!given(args, i)) return 1;
   const int32_t d = longArg(args[i]);
   if (d < 0 || d > 7) raise(errInvalidCall);
-  return d == 0 ? 1 : d;
+  return d == 0 ? currentLocale().firstDayOfWeek : d;
 }
 
 // First week of the year: 1 the week of 1 Jan, 2 the first with four days,
-// 3 the first full week; 0 is the system's (1 Jan).
+// 3 the first full week; left out 1, 0 the current locale's.
 int firstWeekArg(Args args, size_t i) {
   if (!given(args, i)) return 1;
   const int32_t w = longArg(args[i]);
   if (w < 0 || w > 3) raise(errInvalidCall);
-  return w == 0 ? 1 : w;
+  return w == 0 ? currentLocale().firstWeekOfYear : w;
 }
 
 // The first day of the week that contains day, weeks starting on firstDay.
@@ -133,21 +134,6 @@ Value datePartOf(const Value& arg, int DateParts::*field) {
   double serial;
   if (!dateArg(arg, serial)) return Value::null();
   return Value::integer(static_cast<int16_t>(splitDate(serial).*field));
-}
-
-ustring_view monthName(int m, bool abbreviate) {
-  static constexpr std::u16string_view kNames[] = {
-      u"January", u"February", u"March", u"April", u"May", u"June", u"July",
-      u"August", u"September", u"October", u"November", u"December"};
-  ustring_view name = kNames[m - 1];
-  return abbreviate ? name.substr(0, 3) : name;
-}
-
-ustring_view weekdayName(int d, bool abbreviate) {
-  static constexpr std::u16string_view kNames[] = {
-      u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"};
-  ustring_view name = kNames[d - 1];
-  return abbreviate ? name.substr(0, 3) : name;
 }
 
 // Whole intervals of DateAdd are the integer part of the number.
@@ -213,14 +199,16 @@ Value WeekdayName(BuiltinContext&, Args args) {
   const bool abbreviate = given(args, 1) && toBoolean(args[1]);
   const int firstDay = firstDayArg(args, 2);
   if (n < 1 || n > 7) raise(errInvalidCall);
-  return Value::string(weekdayName((n - 1 + firstDay - 1) % 7 + 1, abbreviate));
+  const Locale& loc = currentLocale();
+  return Value::string((abbreviate ? loc.daysAbbrev : loc.days)[(n - 1 + firstDay - 1) % 7]);
 }
 
 Value MonthName(BuiltinContext&, Args args) {
   const int32_t n = longArg(args[0]);
   const bool abbreviate = given(args, 1) && toBoolean(args[1]);
   if (n < 1 || n > 12) raise(errInvalidCall);
-  return Value::string(monthName(n, abbreviate));
+  const Locale& loc = currentLocale();
+  return Value::string((abbreviate ? loc.monthsAbbrev : loc.months)[n - 1]);
 }
 
 // ---- building dates ----

@@ -1,6 +1,8 @@
 // Objects, the engine's identity, the locale and the user-interface
 // functions a server cannot offer: CreateObject, GetObject, RGB,
 // ScriptEngine*, GetLocale, SetLocale, MsgBox, InputBox, LoadPicture.
+#include <cmath>
+
 #include "vbscript/builtins_support.h"
 #include "vbscript/components.h"
 #include "vbscript/text.h"
@@ -22,7 +24,6 @@ namespace builtin {
 
 namespace {
 
-constexpr int32_t kEnglishUS = 1033;
 constexpr int32_t errPermissionDenied = 70;
 constexpr int32_t errRemoteServer = 462;
 
@@ -55,31 +56,36 @@ Value ScriptEngineMajorVersion(BuiltinContext&, Args) { return Value::long_(5); 
 Value ScriptEngineMinorVersion(BuiltinContext&, Args) { return Value::long_(8); }
 Value ScriptEngineBuildVersion(BuiltinContext&, Args) { return Value::long_(16384); }
 
-Value GetLocale(BuiltinContext& ctx, Args) { return Value::long_(ctx.lcid); }
+Value GetLocale(BuiltinContext&, Args) { return Value::long_(currentLocale().lcid); }
 
-// SetLocale([lcid]): English-US is the only locale the text forms know, so
-// 1033, "en-us", and 0 / "" / nothing (the system default) are accepted;
-// any other locale is refused (5) rather than silently formatted as US.
-Value SetLocale(BuiltinContext& ctx, Args args) {
-  bool known = true;
-  if (given(args, 0)) {
-    const Value& v = args[0];
-    if (v.isString()) {
-      const ustring tag = foldName(v.str());
-      if (tag.empty() || tag == u"en-us") {
-        known = true;
-      } else {
-        auto number = parseNumber(tag);
-        known = number && (*number == kEnglishUS || *number == 0);
-      }
-    } else {
-      const int32_t id = longArg(v);
-      known = id == kEnglishUS || id == 0;
-    }
+namespace {
+
+// The locale an argument of SetLocale names: an LCID or a tag ("de-de", any
+// case), also an LCID as text; 0 and "" the default locale. nullptr when the
+// table has no such locale.
+const Locale* localeArg(const Value& v) {
+  int32_t id;
+  if (v.isString()) {
+    if (v.str().empty()) return &defaultLocale();
+    if (const Locale* byTag = findLocale(v.str())) return byTag;
+    const std::optional<double> number = parseNumber(v.str(), englishUS(), false);
+    if (!number || *number != std::trunc(*number) || std::fabs(*number) > 2147483647.0) return nullptr;
+    id = static_cast<int32_t>(*number);
+  } else {
+    id = longArg(v);
   }
-  if (!known) raise(errInvalidCall);
-  const int32_t previous = ctx.lcid;
-  ctx.lcid = kEnglishUS;
+  return id == 0 ? &defaultLocale() : findLocale(id);
+}
+
+}  // namespace
+
+// SetLocale([lcid]): switches the locale every later conversion follows and
+// returns the one before; 447 for a locale outside the table.
+Value SetLocale(BuiltinContext&, Args args) {
+  const Locale* next = given(args, 0) ? localeArg(args[0]) : &defaultLocale();
+  if (!next) raise(errLocaleNotSupported);
+  const int32_t previous = currentLocale().lcid;
+  setCurrentLocale(*next);
   return Value::long_(previous);
 }
 

@@ -1,13 +1,14 @@
 // Conversions between subtypes with VBScript's rules (the C* functions, the
 // implicit conversions of operators and member arguments), and the one place
 // where numbers and dates become text and text becomes numbers and dates.
-// The locale is English-US: "." decimal point, "," groups, m/d/yyyy dates,
-// h:mm:ss AM/PM times, "True"/"False".
+// Text forms follow the current locale (locale.h) unless a caller names one;
+// "True"/"False" are the same in every locale.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "vbscript/locale.h"
 #include "vbscript/value.h"
 
 namespace vbs {
@@ -42,29 +43,34 @@ double roundHalfEven(double d);
 
 // ---- text -> number / date ----
 // The string-to-number rules of CDbl and IsNumeric: spaces trimmed, sign,
-// group separators, one decimal point, E/D exponent, &H/&O forms.
-std::optional<double> parseNumber(ustring_view text);
-// The string-to-date rules of CDate and IsDate (m/d/y order, ISO dates,
-// month names, optional time with AM/PM or 24-hour).
-std::optional<double> parseDate(ustring_view text);
+// the locale's group separators (unless groups is false), one decimal
+// separator, E/D exponent, &H/&O forms, the currency symbol where the locale
+// writes it, (12) for -12.
+std::optional<double> parseNumber(ustring_view text, const Locale& loc = currentLocale(),
+                                  bool groups = true);
+// The string-to-date rules of CDate and IsDate: numeric dates in the
+// locale's order (the other order when that gives no date), ISO dates, month
+// and day names of the locale or English, optional time with AM/PM or 24-hour.
+std::optional<double> parseDate(ustring_view text, const Locale& loc = currentLocale());
 
 // ---- number / date -> text ----
-ustring formatDouble(double d);          // 15 significant digits
-ustring formatSingle(float f);           // 7 significant digits
-ustring formatCurrency(int64_t scaled);  // up to 4 decimals, no trailing zeros
+ustring formatDouble(double d, const Locale& loc = currentLocale());   // 15 significant digits
+ustring formatSingle(float f, const Locale& loc = currentLocale());    // 7 significant digits
+// Up to 4 decimals, no trailing zeros.
+ustring formatCurrency(int64_t scaled, const Locale& loc = currentLocale());
 ustring formatInteger(int64_t n);
 
 // Date forms of FormatDateTime: 0 general, 1 long date, 2 short date,
 // 3 long time, 4 short time (HH:mm).
-ustring formatDate(double serial, int namedFormat = 0);
+ustring formatDate(double serial, int namedFormat = 0, const Locale& loc = currentLocale());
 
 // FormatNumber/FormatCurrency/FormatPercent core: digits after the point
-// (-1 = locale default of 2), tristates (-1 true, 0 false, -2 locale default),
+// (-1 = the locale's default), tristates (-1 true, 0 false, -2 locale default),
 // halves rounded away from zero.
 enum class NumberStyle { Number, Currency, Percent };
 ustring formatNumberStyled(double value, NumberStyle style, int digits = -1,
                            int leadingDigit = -2, int parensForNegative = -2,
-                           int groupDigits = -2);
+                           int groupDigits = -2, const Locale& loc = currentLocale());
 
 // ---- dates ----
 struct DateParts {

@@ -1,10 +1,12 @@
-// Numbers as text and text as numbers (English-US: "." and ",").
+// Numbers as text and text as numbers, with the separators, money forms and
+// negative forms of a locale.
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
+#include "vbscript/locale.h"
 
 namespace vbs {
 
@@ -45,7 +47,7 @@ void appendExponent(ustring& out, int exponent) {
 
 // Plain notation while the number fits `positions` digit positions,
 // otherwise d.dddE+XX.
-ustring layout(const Digits& d, int positions) {
+ustring layout(const Digits& d, int positions, char16_t decimal) {
   ustring out;
   if (d.negative) out += u'-';
   const bool plain = d.exponent >= 0 ? d.exponent < positions
@@ -53,32 +55,33 @@ ustring layout(const Digits& d, int positions) {
   if (!plain) {
     out += static_cast<char16_t>(d.digit[0]);
     if (d.count > 1) {
-      out += u'.';
+      out += decimal;
       for (int i = 1; i < d.count; ++i) out += static_cast<char16_t>(d.digit[i]);
     }
     appendExponent(out, d.exponent);
     return out;
   }
   if (d.exponent < 0) {
-    out += u"0.";
+    out += u'0';
+    out += decimal;
     out.append(static_cast<size_t>(-d.exponent - 1), u'0');
     for (int i = 0; i < d.count; ++i) out += static_cast<char16_t>(d.digit[i]);
     return out;
   }
   for (int i = 0; i <= d.exponent; ++i) out += i < d.count ? static_cast<char16_t>(d.digit[i]) : u'0';
   if (d.count > d.exponent + 1) {
-    out += u'.';
+    out += decimal;
     for (int i = d.exponent + 1; i < d.count; ++i) out += static_cast<char16_t>(d.digit[i]);
   }
   return out;
 }
 
 template <typename Float>
-ustring formatFloat(Float value, int significant) {
+ustring formatFloat(Float value, int significant, char16_t decimal) {
   if (value == 0) return u"0";  // also negative zero
   if (std::isnan(value)) return u"NaN";
   if (std::isinf(value)) return value < 0 ? u"-Infinity" : u"Infinity";
-  return layout(significantDigits(value, significant), significant);
+  return layout(significantDigits(value, significant), significant, decimal);
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -110,9 +113,35 @@ std::optional<double> parseRadix(ustring_view text) {
 
 }  // namespace
 
-std::optional<double> parseNumber(ustring_view text) {
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+namespace {
+
+bool isSpace(char16_t c) { return c == u' '; }
+
+ustring_view trimSpaces(ustring_view text) {
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The locale's currency symbol where the locale writes it (before or after
+// the number), with the spaces around it, removed.
+ustring_view withoutCurrency(ustring_view text, const Locale& loc) {
+  const ustring_view symbol = loc.currency;
+  const bool before = loc.positiveCurrency == 0 || loc.positiveCurrency == 2;
+  if (before && text.starts_with(symbol)) {
+    text.remove_prefix(symbol.size());
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  } else if (!before && text.ends_with(symbol)) {
+    text.remove_suffix(symbol.size());
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool groups) {
+  text = trimSpaces(text);
   if (text.empty()) return std::nullopt;
 
   bool negative = false;
@@ -124,7 +153,7 @@ std::optional<double> parseNumber(ustring_view text) {
     negative = text.front() == u'-';
     text.remove_prefix(1);
   }
-  if (!text.empty() && text.front() == u'$') text.remove_prefix(1);
+  text = withoutCurrency(text, loc);
   if (text.empty()) return std::nullopt;
 
   if (text.front() == u'&') {
@@ -133,19 +162,23 @@ std::optional<double> parseNumber(ustring_view text) {
     return v;
   }
 
+  // A group separator that is a no-break space is also typed as a space.
+  auto isGroup = [&](char16_t c) {
+    return groups && (c == loc.group || (loc.group == 0x00A0 && c == u' '));
+  };
   // Collect the number in the form from_chars reads: digits, '.', 'e', exponent.
   std::string ascii;
   ascii.reserve(text.size());
   size_t i = 0;
   bool mantissaDigits = false;
-  while (i < text.size() && (isDigit(text[i]) || (text[i] == u',' && mantissaDigits))) {
-    if (text[i] != u',') {
+  while (i < text.size() && (isDigit(text[i]) || (mantissaDigits && isGroup(text[i])))) {
+    if (isDigit(text[i])) {
       ascii += static_cast<char>(text[i]);
       mantissaDigits = true;
     }
     ++i;
   }
-  if (i < text.size() && text[i] == u'.') {
+  if (i < text.size() && text[i] == loc.decimal) {
     ascii += '.';
     ++i;
     while (i < text.size() && isDigit(text[i])) {
@@ -175,9 +208,9 @@ std::optional<double> parseNumber(ustring_view text) {
   return negative ? -value : value;
 }
 
-ustring formatDouble(double d) { return formatFloat(d, 15); }
+ustring formatDouble(double d, const Locale& loc) { return formatFloat(d, 15, loc.decimal); }
 
-ustring formatSingle(float f) { return formatFloat(f, 7); }
+ustring formatSingle(float f, const Locale& loc) { return formatFloat(f, 7, loc.decimal); }
 
 ustring formatInteger(int64_t n) {
   char buf[24];
@@ -185,7 +218,7 @@ ustring formatInteger(int64_t n) {
   return ustring(buf, res.ptr);
 }
 
-ustring formatCurrency(int64_t scaled) {
+ustring formatCurrency(int64_t scaled, const Locale& loc) {
   const bool negative = scaled < 0;
   const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
   char buf[32];
@@ -195,7 +228,7 @@ ustring formatCurrency(int64_t scaled) {
   out.append(buf, res.ptr);
   unsigned fraction = static_cast<unsigned>(magnitude % 10000);
   if (fraction != 0) {
-    out += u'.';
+    out += loc.decimal;
     for (unsigned weight = 1000; fraction != 0; weight /= 10) {
       out += static_cast<char16_t>(u'0' + fraction / weight);
       fraction %= weight;
@@ -204,22 +237,36 @@ ustring formatCurrency(int64_t scaled) {
   return out;
 }
 
-ustring formatNumberStyled(double value, NumberStyle style, int digits, int leadingDigit,
-                           int parensForNegative, int groupDigits) {
-  if (digits == -1) digits = 2;
-  // More digits than any double carries would only build a huge string.
-  if (digits < -1 || digits > 255) raise(errInvalidCall);
-  if (style == NumberStyle::Percent) value *= 100;
-  if (!std::isfinite(value)) raise(errOverflow);
-  const bool showLeadingZero = leadingDigit != 0;
-  const bool group = groupDigits != 0;
-  const bool parens = parensForNegative == -2 ? style == NumberStyle::Currency : parensForNegative != 0;
+namespace {
 
-  // The magnitude as decimal digits scaled by 10^digits, rounded half away
-  // from zero. It starts from the 15 significant digits the number displays
-  // with, so that 1.005 rounds like the 1.005 a reader sees.
+// The forms of a negative number ('n' the digits), of positive money and of
+// negative money ('$' the symbol), in the numbering of the regional settings.
+constexpr std::u16string_view kNegativeNumberForms[] = {u"(n)", u"-n", u"- n", u"n-", u"n -"};
+constexpr std::u16string_view kPositiveCurrencyForms[] = {u"$n", u"n$", u"$ n", u"n $"};
+constexpr std::u16string_view kNegativeCurrencyForms[] = {
+    u"($n)", u"-$n", u"$-n", u"$n-", u"(n$)", u"-n$", u"n-$", u"n$-",
+    u"-n $", u"-$ n", u"n $-", u"$ n-", u"$ -n", u"n- $", u"($ n)", u"(n $)"};
+
+ustring fillForm(std::u16string_view form, const ustring& number, std::u16string_view symbol) {
+  ustring out;
+  for (char16_t c : form) {
+    if (c == u'n') out += number;
+    else if (c == u'$') out += symbol;
+    else out += c;
+  }
+  return out;
+}
+
+// The digits of |value| rounded half away from zero to `digits` places,
+// grouped and with the locale's decimal separator; negative tells whether
+// anything non-zero is left of a negative value.
+ustring styledDigits(double value, int digits, bool showLeadingZero, bool group, const Locale& loc,
+                     bool& negative) {
+  // The magnitude as decimal digits scaled by 10^digits. It starts from the
+  // 15 significant digits the number displays with, so that 1.005 rounds
+  // like the 1.005 a reader sees.
   std::string scaled;
-  bool negative = false;
+  negative = false;
   if (value != 0) {
     const Digits d = significantDigits(value, 15);
     negative = d.negative;
@@ -246,18 +293,48 @@ ustring formatNumberStyled(double value, NumberStyle style, int digits, int lead
   whole = firstNonZero == std::string::npos ? (showLeadingZero ? "0" : "") : whole.substr(firstNonZero);
 
   ustring number;
+  const size_t size = loc.groupSize;
   for (size_t i = 0; i < whole.size(); ++i) {
-    if (group && i > 0 && (whole.size() - i) % 3 == 0) number += u',';
+    if (group && i > 0 && (whole.size() - i) % size == 0) number += loc.group;
     number += static_cast<char16_t>(whole[i]);
   }
   if (digits > 0) {
-    number += u'.';
+    number += loc.decimal;
     for (char c : fraction) number += static_cast<char16_t>(c);
   }
-  if (style == NumberStyle::Currency) number.insert(number.begin(), u'$');
+  return number;
+}
+
+}  // namespace
+
+ustring formatNumberStyled(double value, NumberStyle style, int digits, int leadingDigit,
+                           int parensForNegative, int groupDigits, const Locale& loc) {
+  const bool money = style == NumberStyle::Currency;
+  if (digits == -1) digits = money ? loc.currencyDigits : loc.digits;
+  // More digits than any double carries would only build a huge string.
+  if (digits < -1 || digits > 255) raise(errInvalidCall);
+  if (style == NumberStyle::Percent) value *= 100;
+  if (!std::isfinite(value)) raise(errOverflow);
+  bool negative;
+  ustring number = styledDigits(value, digits, leadingDigit != 0, groupDigits != 0, loc, negative);
   if (style == NumberStyle::Percent) number += u'%';
+
+  // Negative values take the locale's form; asking for parentheses puts the
+  // positive form in them, refusing them turns "(n)" forms into "-n".
+  std::u16string_view form;
+  if (money) {
+    const std::u16string_view positive = kPositiveCurrencyForms[loc.positiveCurrency];
+    if (!negative) return fillForm(positive, number, loc.currency);
+    form = kNegativeCurrencyForms[loc.negativeCurrency];
+    if (parensForNegative == -1) return u"(" + fillForm(positive, number, loc.currency) + u")";
+    if (parensForNegative == 0 && form.front() == u'(') return u"-" + fillForm(positive, number, loc.currency);
+    return fillForm(form, number, loc.currency);
+  }
   if (!negative) return number;
-  return parens ? u"(" + number + u")" : u"-" + number;
+  form = kNegativeNumberForms[loc.negativeNumber];
+  if (parensForNegative == -1) return u"(" + number + u")";
+  if (parensForNegative == 0 && form.front() == u'(') return u"-" + number;
+  return fillForm(form, number, {});
 }
 
 }  // namespace vbs

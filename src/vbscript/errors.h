@@ -24,6 +24,7 @@ enum ErrorNumber : int32_t {
   errObjectRequired = 424,
   errCantCreate = 429,
   errNoMember = 438,
+  errLocaleNotSupported = 447,
   errWrongArgs = 450,
   errNotCollection = 451,
   errKeyExists = 457,

@@ -339,7 +339,7 @@ class Lexer {
     if (pos_ >= s_.size() || s_[pos_] != u'#') fail(1032, t);
     std::u16string_view inner = s_.substr(start, pos_ - start);
     ++pos_;
-    auto serial = parseDate(inner);
+    auto serial = parseDate(inner, englishUS());  // month/day/year whatever the locale
     if (!serial) fail(1002, t);
     t.kind = Tok::Date;
     t.value = Value::date(*serial);

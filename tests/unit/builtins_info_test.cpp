@@ -95,12 +95,52 @@ TEST(BuiltinsInfo, ObjectsEngineAndLocale) {
       {"ScriptEngineMajorVersion", {}, "Long:5"},
       {"ScriptEngineMinorVersion", {}, "Long:8"},
   });
+}
+
+// SetLocale steps through the locales: each call gives the one before it; a
+// locale outside the table (447) leaves the current one as it was.
+TEST(BuiltinsInfo, SetLocaleSequence) {
+  struct Step {
+    const char* name;
+    std::vector<Value> args;
+    const char* result;
+  };
+  const Step steps[] = {
+      {"GetLocale", {}, "Long:1033"},
+      {"SetLocale", {S("en-us")}, "Long:1033"},
+      {"SetLocale", {L(1038)}, "Long:1033"},
+      {"SetLocale", {S("DE-de")}, "Long:1038"},
+      {"GetLocale", {}, "Long:1031"},
+      {"SetLocale", {S(" 1036 ")}, "Long:1031"},
+      {"SetLocale", {I(1041)}, "Long:1036"},
+      {"SetLocale", {D(2057.0)}, "Long:1041"},
+      {"SetLocale", {L(99999)}, "error 447"},
+      {"SetLocale", {L(1043)}, "error 447"},  // a real locale, but not one of ours
+      {"SetLocale", {L(-1)}, "error 447"},
+      {"SetLocale", {S("xx-yy")}, "error 447"},
+      {"SetLocale", {S("1031.5")}, "error 447"},
+      {"SetLocale", {S("de")}, "error 447"},
+      {"SetLocale", {N()}, "error 94"},
+      {"GetLocale", {}, "Long:2057"},
+      {"SetLocale", {S("3082")}, "Long:2057"},
+      {"SetLocale", {L(0)}, "Long:3082"},
+      {"GetLocale", {}, "Long:1033"},
+      {"SetLocale", {S("cs-cz")}, "Long:1033"},
+      {"SetLocale", {S("")}, "Long:1029"},
+      {"SetLocale", {S("pl-PL")}, "Long:1033"},
+      {"SetLocale", {}, "Long:1045"},
+      {"GetLocale", {}, "Long:1033"},
+  };
   vbs::BuiltinContext ctx;
+  for (const Step& step : steps) EXPECT_EQ(call(ctx, step.name, step.args), step.result) << step.name;
+
+  // The configured default is where 0 and "" return to.
+  vbs::setDefaultLocale(*vbs::findLocale(1040));
+  EXPECT_EQ(call(ctx, "SetLocale", {L(1036)}), "Long:1040");
+  EXPECT_EQ(call(ctx, "SetLocale", {L(0)}), "Long:1036");
+  EXPECT_EQ(call(ctx, "GetLocale", {}), "Long:1040");
+  vbs::setDefaultLocale(vbs::englishUS());
   EXPECT_EQ(call(ctx, "GetLocale", {}), "Long:1033");
-  EXPECT_EQ(call(ctx, "SetLocale", {S("en-us")}), "Long:1033");
-  EXPECT_EQ(call(ctx, "SetLocale", {L(1038)}), "error 5");
-  EXPECT_EQ(call(ctx, "SetLocale", {S("hu-hu")}), "error 5");
-  EXPECT_EQ(call(ctx, "SetLocale", {L(0)}), "Long:1033");
 }
 
 TEST(BuiltinsTable, FunctionLookUp) {

@@ -111,7 +111,6 @@ TEST(ValuesDate, ParsesTheLocaleForms) {
       {"1/2/99", serialOf(1999, 1, 2)},
       {"1/2/00", serialOf(2000, 1, 2)},
       {"13/1/2003", serialOf(2003, 1, 13)},  // d/m when m/d is impossible
-      {"12.1.2003", serialOf(2003, 12, 1)},
       {"12/12/2026 8:37:03 PM", serialOf(2026, 12, 12, 20, 37, 3)},
       {"1/2/2003 20:37", serialOf(2003, 1, 2, 20, 37)},
       {" 1/2/2003  12:00:00 AM ", serialOf(2003, 1, 2)},
@@ -131,7 +130,9 @@ TEST(ValuesDate, ParsesTheLocaleForms) {
 TEST(ValuesDate, RejectsWhatIsNotADate) {
   const char* bad[] = {"", "4", "1.5", "abc", "2/30/2003", "2/29/2001", "13/13/2003", "1/2/2003 25:00",
                        "1/2/2003 13:00 PM", "12:60", "1//2/2003", "1/2-2003", "Foo 2, 2003",
-                       "1/2/3/4", "/1/2", "1:2:3:4", "1/1/99999"};
+                       "1/2/3/4", "/1/2", "1:2:3:4", "1/1/99999",
+                       // English-US writes no dates with dots
+                       "12.1.2003", "21.07.2025"};
   for (const char* text : bad) EXPECT_FALSE(parseDate(fromUtf8(text)).has_value()) << text;
 }
 

@@ -89,5 +89,5 @@ Echo ScriptEngine & " " & ScriptEngineMajorVersion & "." & ScriptEngineMinorVers
 ' expect: VBScript 5.8 True
 Echo GetLocale() & " " & SetLocale(1033) & " " & SetLocale("en-us") & " " & SetLocale(0) & " " & GetLocale
 ' expect: 1033 1033 1033 1033 1033
-Echo Try("SetLocale(1038)") & " " & Try("SetLocale(""hu-hu"")") & " " & GetLocale
-' expect: error 5 error 5 1033
+Echo Try("SetLocale(1038)") & " " & Try("SetLocale(""de-DE"")") & " " & Try("SetLocale(99999)") & " " & GetLocale & " " & SetLocale(0) & " " & GetLocale
+' expect: Long:1033 Long:1038 error 447 1031 1031 1033
