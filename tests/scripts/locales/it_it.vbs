@@ -1,0 +1,15 @@
+' Italian (1040): "," decimal, "." groups, euro before the number, dd/MM/yyyy.
+' include: samples.vbi
+Echo SetLocale("it-IT") & " " & GetLocale()
+' expect: 1033 1040
+ShowNumbers
+' expect: 1234,5 | -0,25 | 1234,5678 | 1,5 | 2,5E+19 | 1234
+' expect: 1.234.567,89 | -0,5 | € 1.234,57 | -€ 1.234,57 | (€ 5) | 12,50%
+ShowDates
+' expect: 13/12/2026 20:37:03 | domenica 13 dicembre 2026 | 13/12/2026 | 20:37:03 | 20:37 | 08:05:09
+' expect: marzo mar dicembre domenica dom lunedì 7 1
+' expect: 2026-3-4 0:0 2026-3-4 18:7 2026-3-4 0:0
+Echo CDbl("€ 12,5") & " " & Try("CDbl(""12 €"")") & " " & Ymd("CDate(""13 dicembre 2026"")") & " " & Ymd("CDate(""3/4/2026"")")
+' expect: 12,5 error 13 2026-12-13 0:0 2026-4-3 0:0
+Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
+' expect: 1040 1033 1.5
