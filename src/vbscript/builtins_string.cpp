@@ -11,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "vbscript/builtins_support.h"
+#include "vbscript/collation.h"
 #include "vbscript/text.h"
 
 namespace vbs::builtin {
@@ -347,14 +348,9 @@ Value StrComp(BuiltinContext&, Args args) {
   if (a.isNull() || b.isNull()) return Value::null();
   ustring t1, t2;
   ustring_view x = textArg(a, t1), y = textArg(b, t2);
-  const size_t n = std::min(x.size(), y.size());
-  for (size_t i = 0; i < n; ++i) {
-    char16_t p = textCompare ? lowerChar(x[i]) : x[i];
-    char16_t q = textCompare ? lowerChar(y[i]) : y[i];
-    if (p != q) return Value::integer(p < q ? -1 : 1);
-  }
-  if (x.size() == y.size()) return Value::integer(0);
-  return Value::integer(x.size() < y.size() ? -1 : 1);
+  if (textCompare) return Value::integer(static_cast<int16_t>(collate(x, y)));
+  const int c = x.compare(y);
+  return Value::integer(c < 0 ? -1 : c > 0 ? 1 : 0);
 }
 
 Value StrReverse(BuiltinContext&, Args args) {

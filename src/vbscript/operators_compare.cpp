@@ -1,6 +1,7 @@
 // Comparison, Is, and the truth of conditions.
 #include <cmath>
 
+#include "vbscript/collation.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
 #include "vbscript/operators.h"
@@ -20,12 +21,7 @@ int compareText(ustring_view a, ustring_view b, bool ignoreCase) {
     const int c = a.compare(b);
     return c < 0 ? -1 : c > 0 ? 1 : 0;
   }
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t x = lowerChar(a[i]), y = lowerChar(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return threeWay(a.size(), b.size());
+  return collate(a, b);
 }
 
 // Numeric subtypes for comparison purposes (Boolean counts as a number).

@@ -14,5 +14,8 @@ Echo CDbl("12,5 Kč") & " " & Ymd("CDate(""2.1.2003"")") & " " & Ymd("CDate(""13
 ' expect: 12,5 2003-1-2 0:0 2026-12-13 0:0 1899-12-30 20:37
 Echo UCase("příliš žluťoučký kůň") & " " & LCase("ŘEŘICHA") & " " & StrComp("ČÁP", "čáp", vbTextCompare)
 ' expect: PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ řeřicha 0
+' ch is a letter after h, č one after c.
+Echo StrComp("chata", "hrad", vbTextCompare) & " " & StrComp("chata", "ivan", vbTextCompare) & " " & StrComp("čas", "cvik", vbTextCompare)
+' expect: 1 -1 1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1029 1033 1.5

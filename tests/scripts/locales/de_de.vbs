@@ -16,5 +16,7 @@ Echo Ymd("CDate(""13.12.2026"")") & " | " & Ymd("DateValue(""3/4/2026"")") & " |
 ' expect: 2026-12-13 0:0 | 2026-4-3 0:0 | 2026-3-13 20:37 | True False | 1899-12-31 12:0
 Echo UCase("größe äöü") & " " & LCase("ÄÖÜ STRAßE") & " " & StrComp("ÄRGER", "ärger", vbTextCompare) & " " & InStr(1, "GRÖSSE", "ö", vbTextCompare)
 ' expect: GRÖßE ÄÖÜ äöü straße 0 3
+Echo StrComp("ärger", "Arzt", vbTextCompare) & " " & StrComp("ärger", "Arzt") & " " & StrComp("Äpfel", "apfel", vbTextCompare)
+' expect: -1 1 1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1031 1033 1.5

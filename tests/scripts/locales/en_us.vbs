@@ -15,5 +15,8 @@ Echo CDbl("1,5") & " " & CDbl("1.5") & " " & Try("CDbl(""1,5 €"")") & " " & Is
 ' reading; dotted dates are no dates here.
 Echo Ymd("CDate(""3/4/2026"")") & " | " & Ymd("DateValue(""13/4/2026"")") & " | " & Try("CDate(""15.03.2026"")") & " | " & IsDate("21.07.2025") & " " & IsDate("December 13, 2026") & " " & IsDate("13. Dezember 2026")
 ' expect: 2026-3-4 0:0 | 2026-4-13 0:0 | error 13 | False True False
+' Text compare ignores case; accents sort with their base letter.
+Echo StrComp("a", "B", vbTextCompare) & " " & StrComp("a", "B") & " " & StrComp("éa", "eb", vbTextCompare) & " " & StrComp("čas", "dom", vbTextCompare)
+' expect: -1 1 -1 -1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1033 1033 1.5

@@ -11,5 +11,8 @@ ShowDates
 ' expect: 2026-3-4 0:0 2026-3-4 18:7 2026-3-4 0:0
 Echo CDbl("1.234,5 €") & " " & Ymd("CDate(""domingo, 13 de diciembre de 2026"")") & " " & Ymd("CDate(""3-4-2026"")") & " " & UCase("añejo") & " " & LCase("ÑANDÚ")
 ' expect: 1234,5 2026-12-13 0:0 2026-4-3 0:0 AÑEJO ñandú
+' ñ is a letter after n.
+Echo StrComp("año", "anzuelo", vbTextCompare) & " " & StrComp("ñu", "oso", vbTextCompare)
+' expect: 1 -1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 3082 1033 1.5

@@ -14,5 +14,8 @@ Echo CDbl("1 234,5 Ft") & " " & Ymd("CDate(""2026. 12. 13."")") & " " & Ymd("CDa
 ' expect: 1234,5 2026-12-13 0:0 2026-12-13 0:0 2026-12-13 20:37 2026-3-3 0:0
 Echo UCase("árvíztűrő tükörfúrógép") & " " & LCase("ŐŰ") & " " & StrComp("TŰRŐ", "tűrő", vbTextCompare) & " " & InStr(1, "ÁRVÍZTŰRŐ", "tűr", vbTextCompare)
 ' expect: ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP őű 0 6
+' cs is a letter after c, ö one after o.
+Echo StrComp("csak", "cukor", vbTextCompare) & " " & StrComp("öt", "ozon", vbTextCompare) & " " & StrComp("öt", "pap", vbTextCompare)
+' expect: 1 1 -1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1038 1033 1.5

@@ -14,5 +14,8 @@ Echo CDbl("12,5 zł") & " " & Ymd("CDate(""13 grudnia 2026"")") & " " & Ymd("CDa
 ' expect: 12,5 2026-12-13 0:0 2026-12-13 0:0 2026-12-13 0:0
 Echo UCase("zażółć gęślą jaźń") & " " & LCase("ŻÓŁW") & " " & StrComp("ŁÓDŹ", "łódź", vbTextCompare)
 ' expect: ZAŻÓŁĆ GĘŚLĄ JAŹŃ żółw 0
+' ł is a letter after l, ż one after ź.
+Echo StrComp("łąka", "lody", vbTextCompare) & " " & StrComp("łąka", "mama", vbTextCompare) & " " & StrComp("żaba", "źle", vbTextCompare)
+' expect: 1 -1 1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1045 1033 1.5
