@@ -713,7 +713,9 @@ class Parser {
     if (classDecl_ && (p->folded == u"class_initialize" || p->folded == u"class_terminate") &&
         !p->params.empty())
       fail(1053);
-    // The body may start on the header's line: "Sub Hi() Echo 1 End Sub".
+    // The body may start on the header's line: "Sub Hi() Echo 1 End Sub";
+    // a result type ("Function F() As String") is still no statement.
+    if (isWord(cur(), u"as")) fail(1025);
     int savedDo = doDepth_, savedFor = forDepth_;
     doDepth_ = forDepth_ = 0;
     resumesOnError_ = false;

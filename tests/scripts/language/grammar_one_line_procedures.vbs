@@ -53,6 +53,9 @@ Echo Compile("Sub S1() x = 1 End Function") & " " & Compile("Function F1() Exit 
 ' expect: 1016 1039 1006
 Echo Compile("Sub S3() Sub S4() End Sub End Sub") & " " & Compile("Function F2() Dim Sub End Function") & " " & Compile("Sub S5() x = 1")
 ' expect: 1024 1010 1014
+' A result or parameter type is still the end of statement it always was.
+Echo Compile("Function F3() As String" & vbCrLf & "End Function") & " " & Compile("Sub S6(x As Integer)" & vbCrLf & "End Sub") & " " & Compile("Dim d As Long")
+' expect: 1025 1025 1025
 ' A Class header keeps its own line.
 Echo Compile("Class C1 Public v End Class")
 ' expect: 1025
