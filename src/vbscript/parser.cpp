@@ -610,9 +610,9 @@ class Parser {
       return s;
     }
     auto s = make<CallStmt>(first);
-    // "F(a)(b)" alone is a chain of calls ending in one with (b) as its
-    // argument; "Echo (a)(b)", with a blank before the groups, passes the
-    // expression "(a)(b)" to Echo.
+    // "F(a)(b)" is a chain of calls ending in one with (b) as its argument;
+    // "Echo (a)(b)", with a blank before the groups, passes the expression
+    // "(a)(b)" to Echo.
     bool groupsStartArgument = groups.count > 1 && toks_[groups.first].spaceBefore;
     if (atStatementEnd() && !groupsStartArgument) {
       if (chain->kind == ExprKind::Apply) {
@@ -626,12 +626,12 @@ class Parser {
       }
       return s;
     }
-    // Arguments without parentheses. The callee ends with its last name; a
-    // "(...)" after it is really the start of the first argument, so read it
-    // again: "Echo (a) & b", "Echo ((x))(0)".
+    // Arguments without parentheses. A "(...)" the chain ended with is really
+    // the start of the first argument, so read it again: "Echo (a) & b",
+    // "Echo ((x))(0)", "F(a)(b) & c" (F(a) called with "(b) & c").
     if (groups.count > 0) {
       pos_ = start;
-      stopAt_ = groups.first;
+      stopAt_ = groupsStartArgument ? groups.first : groups.last;
       chain = postfixChain();
       stopAt_ = SIZE_MAX;
     }
@@ -1002,7 +1002,8 @@ class Parser {
 
   // The "(...)" groups that follow the last name of a chain.
   struct ArgGroups {
-    size_t first = SIZE_MAX;  // token position of the first
+    size_t first = SIZE_MAX;  // token positions of the first and the last
+    size_t last = SIZE_MAX;
     int count = 0;
   };
 
@@ -1027,7 +1028,10 @@ class Parser {
         // A parenthesised expression can take arguments too: "(F)(x)",
         // "(New Target)(a, b)"; a bare literal cannot.
         if (e->kind == ExprKind::Literal && !e->paren) return e;
-        if (groups && groups->count++ == 0) groups->first = pos_;
+        if (groups) {
+          if (groups->count++ == 0) groups->first = pos_;
+          groups->last = pos_;
+        }
         const Token& t = cur();
         next();
         auto a = node<Apply>(t);

@@ -52,6 +52,10 @@ Dim bld : Set bld = New Builder
 bld("a")("b")("c")
 Echo bld.Text
 ' expect: abc
+' ... and the last group starts the argument of the last call.
+bld("d")("e") & "f"
+Echo bld.Text
+' expect: abcdef
 
 ' Still errors: a statement cannot start with "(", a bare literal takes no
 ' arguments, and a Sub call with several arguments cannot use parentheses.
