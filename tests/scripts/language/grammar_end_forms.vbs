@@ -80,6 +80,25 @@ p.Item = "let" : Echo p.Item
 Set p.Obj = New Box : Echo p.Item
 ' expect: object
 
+' The end of a loop or block may be followed by the End of what holds it.
+Sub Countdown(n)
+  Do While n > 0 : trail = trail & n : n = n - 1
+  Loop End Sub
+Function Digits()
+  Dim i : For i = 1 To 3 : Digits = Digits & i
+  Next End Function
+Sub Grow(ByRef n)
+  While n < 3 : n = n + 1
+  Wend End Sub
+Sub Kinds(v)
+  Select Case v
+    Case 1 trail = trail & "one"
+  End Select End Sub
+trail = "" : Countdown 3 : Kinds 1
+Dim g : g = 0 : Grow g
+Echo trail & " " & Digits() & " " & g
+' expect: 321one 123 3
+
 ' An End that closes nothing open, or the wrong block, is still an error.
 Echo Compile("Sub S1" & vbCrLf & "x = 1 End Function") & " " & Compile("Function F1" & vbCrLf & "x = 1 End Sub")
 ' expect: 1016 1015
