@@ -44,6 +44,20 @@ Echo ev.Integer(20, 2) & " " & v & " " & ev.Single("d") & ev.Like & " " & TypeNa
 Shared 1
 ' expect: shared 1
 
+' As constant, ReDim, loop and With names.
+Sub Others
+  Const Currency = "EUR"
+  ReDim Byte(2) : Byte(2) = 7
+  Dim Variant, Boolean
+  For Each Variant In Array(1, 2) : Boolean = Boolean & Variant : Next
+  With New Event
+    .Enum = "with"
+    Echo Currency & " " & Byte(2) & " " & Boolean & " " & .Single("x")
+  End With
+End Sub
+Others
+' expect: EUR 7 12 xwith
+
 ' An undefined Debug is an ordinary undefined name: Object required.
 Echo Compile("Sub NoDebug() : Dim Debug : Debug.Print ""x"" : End Sub : NoDebug")
 ' expect: 424
