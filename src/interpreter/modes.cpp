@@ -3,7 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,7 +10,7 @@
 #include "interpreter/page_processor.h"
 #include "interpreter/process.h"
 #include "platform/codepage.h"
-#include "vbscript/convert.h"
+#include "vbscript/locale.h"
 #include "vbscript/text.h"
 
 namespace zezo {
@@ -22,11 +21,7 @@ namespace {
 // names no locale of the table (pages then run in English-US).
 const vbs::Locale* configuredLocale() {
   const std::string setting = configuration().setting("locale");
-  if (setting.empty()) return nullptr;
-  const std::u16string text = vbs::widen(setting);
-  if (const vbs::Locale* byTag = vbs::findLocale(text)) return byTag;
-  const std::optional<double> id = vbs::parseNumber(text, vbs::englishUS(), false);
-  return id && *id == std::trunc(*id) && *id > 0 && *id < 1e6 ? vbs::findLocale(static_cast<int32_t>(*id)) : nullptr;
+  return setting.empty() ? nullptr : vbs::findLocale(vbs::widen(setting));
 }
 
 }  // namespace

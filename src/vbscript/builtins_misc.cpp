@@ -1,8 +1,6 @@
 // Objects, the engine's identity, the locale and the user-interface
 // functions a server cannot offer: CreateObject, GetObject, RGB,
 // ScriptEngine*, GetLocale, SetLocale, MsgBox, InputBox, LoadPicture.
-#include <cmath>
-
 #include "vbscript/builtins_support.h"
 #include "vbscript/components.h"
 #include "vbscript/text.h"
@@ -64,17 +62,16 @@ namespace {
 // case), also an LCID as text; 0 and "" the default locale. nullptr when the
 // table has no such locale.
 const Locale* localeArg(const Value& v) {
-  int32_t id;
-  if (v.isString()) {
-    if (v.str().empty()) return &defaultLocale();
-    if (const Locale* byTag = findLocale(v.str())) return byTag;
-    const std::optional<double> number = parseNumber(v.str(), englishUS(), false);
-    if (!number || *number != std::trunc(*number) || std::fabs(*number) > 2147483647.0) return nullptr;
-    id = static_cast<int32_t>(*number);
-  } else {
-    id = longArg(v);
+  if (!v.isString()) {
+    const int32_t id = longArg(v);
+    return id == 0 ? &defaultLocale() : findLocale(id);
   }
-  return id == 0 ? &defaultLocale() : findLocale(id);
+  const ustring_view text = v.str();
+  if (text.empty()) return &defaultLocale();
+  if (const Locale* named = findLocale(text)) return named;
+  // "0", the LCID as text, is the default locale as well.
+  const bool zero = text.find_first_not_of(u" 0") == ustring_view::npos && text.find(u'0') != ustring_view::npos;
+  return zero ? &defaultLocale() : nullptr;
 }
 
 }  // namespace

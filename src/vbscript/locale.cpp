@@ -159,11 +159,20 @@ const Locale* findLocale(int32_t lcid) {
   return nullptr;
 }
 
-const Locale* findLocale(std::u16string_view tag) {
-  const std::u16string folded = foldName(tag);
+const Locale* findLocale(std::u16string_view tagOrNumber) {
+  const std::u16string folded = foldName(tagOrNumber);
   for (const Locale* l : kLocales)
     if (foldName(l->tag) == folded) return l;
-  return nullptr;
+  std::u16string_view digits = tagOrNumber;
+  while (!digits.empty() && digits.front() == u' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == u' ') digits.remove_suffix(1);
+  if (digits.empty() || digits.size() > 9) return nullptr;
+  int32_t lcid = 0;
+  for (char16_t c : digits) {
+    if (c < u'0' || c > u'9') return nullptr;
+    lcid = lcid * 10 + (c - u'0');
+  }
+  return findLocale(lcid);
 }
 
 }  // namespace vbs

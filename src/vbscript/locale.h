@@ -52,9 +52,10 @@ struct Locale {
 // The locale the engine starts in.
 const Locale& englishUS();
 
-// A locale by LCID or by tag (any case); nullptr for one we do not have.
+// A locale by LCID, or by a text holding its tag (any case) or its LCID in
+// digits (spaces around allowed); nullptr for one we do not have.
 const Locale* findLocale(int32_t lcid);
-const Locale* findLocale(std::u16string_view tag);
+const Locale* findLocale(std::u16string_view tagOrNumber);
 
 // Every locale of the table, for tests and documentation.
 std::span<const Locale* const> allLocales();

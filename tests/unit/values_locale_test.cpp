@@ -31,6 +31,10 @@ TEST(ValuesLocale, TableLooksUpByNumberAndTag) {
     EXPECT_EQ(findLocale(lower), l) << u8(lower);
   }
   EXPECT_EQ(findLocale(u"EN-us"), &englishUS());
+  EXPECT_EQ(findLocale(u" 1033 "), &englishUS());
+  EXPECT_EQ(findLocale(u"1033.0"), nullptr);
+  EXPECT_EQ(findLocale(u"0"), nullptr);
+  EXPECT_EQ(findLocale(u"99999999999"), nullptr);
   EXPECT_EQ(findLocale(1043), nullptr);
   EXPECT_EQ(findLocale(0), nullptr);
   EXPECT_EQ(findLocale(u"de"), nullptr);

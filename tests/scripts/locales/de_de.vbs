@@ -18,5 +18,9 @@ Echo UCase("größe äöü") & " " & LCase("ÄÖÜ STRAßE") & " " & StrComp("Ä
 ' expect: GRÖßE ÄÖÜ äöü straße 0 3
 Echo StrComp("ärger", "Arzt", vbTextCompare) & " " & StrComp("ärger", "Arzt") & " " & StrComp("Äpfel", "apfel", vbTextCompare)
 ' expect: -1 1 1
+' The system's week rules: Monday first, week 1 the first with four days
+' (Friday 1 January 2027 is in week 53 of 2026); left out, weeks start on Sunday.
+Echo DatePart("ww", #1/1/2027#, vbUseSystemDayOfWeek, vbUseSystem) & " " & DatePart("ww", #1/1/2027#) & " " & DatePart("w", #12/13/2026#, vbUseSystemDayOfWeek) & " " & DateDiff("ww", #12/12/2026#, #12/13/2026#, vbUseSystemDayOfWeek)
+' expect: 53 1 7 0
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1031 1033 1.5

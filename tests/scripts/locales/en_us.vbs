@@ -18,5 +18,8 @@ Echo Ymd("CDate(""3/4/2026"")") & " | " & Ymd("DateValue(""13/4/2026"")") & " | 
 ' Text compare ignores case; accents sort with their base letter.
 Echo StrComp("a", "B", vbTextCompare) & " " & StrComp("a", "B") & " " & StrComp("éa", "eb", vbTextCompare) & " " & StrComp("čas", "dom", vbTextCompare)
 ' expect: -1 1 -1 -1
+' The system's week rules: Sunday first, the week of 1 January is week 1.
+Echo DatePart("ww", #1/1/2027#, vbUseSystemDayOfWeek, vbUseSystem) & " " & DatePart("w", #12/13/2026#, vbUseSystemDayOfWeek) & " " & DateDiff("ww", #12/12/2026#, #12/13/2026#, vbUseSystemDayOfWeek)
+' expect: 1 1 1
 Echo SetLocale(0) & " " & GetLocale() & " " & CStr(1.5)
 ' expect: 1033 1033 1.5
