@@ -13,6 +13,7 @@
 
 #include "vbscript/binder.h"
 #include "vbscript/engine.h"
+#include "vbscript/locale.h"
 #include "vbscript/text.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct Outcome {
 
 Outcome run(const std::u16string& text, bool compact) {
   Outcome o;
+  vbs::setCurrentLocale(vbs::defaultLocale());  // SetLocale in the text lasts beyond its run
   {
     vbs::Engine engine;
     engine.setCompactCode(compact);
