@@ -5,8 +5,9 @@
 #include <string>
 
 #include "interpreter/object_registry.h"
-#include "pagetools/members.h"
 #include "interpreter/output.h"
+#include "pagetools/members.h"
+#include "pagetools/script_tags.h"
 #include "vbscript/text.h"
 
 namespace zezo {
@@ -17,9 +18,6 @@ using vbs::ArgKind;
 using vbs::Args;
 using vbs::HostObject;
 using vbs::Value;
-
-constexpr std::u16string_view kScriptOpen = u"<script language='JavaScript' type='text/javascript'>";
-constexpr std::u16string_view kScriptClose = u"</script>";
 
 // FontSet's settings last as long as the page object instance: one region.
 struct EchoFont {

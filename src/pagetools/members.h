@@ -10,6 +10,7 @@ MemberList htmlEmitterMembers();  // Me: html_emitters.cpp
 MemberList textUtilityMembers();  // Me: text_utils.cpp
 MemberList htmlTextMembers();     // Me: html_text.cpp
 MemberList scriptInfoMembers();   // Me: script_info.cpp
+MemberList webRetrievalMembers(); // Me: web_retrieval.cpp
 MemberList appMembers();          // App: app.cpp
 MemberList appMetaMembers();      // App: app_meta.cpp
 MemberList userMembers();         // User: user.cpp

@@ -36,13 +36,18 @@ bool commandFound(std::string_view commandLine) {
   for (std::string_view w : kShellWords)
     if (w == word) return true;
   if (word.find('/') != std::string_view::npos) return executableFile(std::string(word));
+  return !programOnPath(word).empty();
+}
+
+std::string programOnPath(std::string_view name) {
   const char* path = std::getenv("PATH");
   std::string_view dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
   while (true) {
     size_t colon = dirs.find(':');
     std::string dir(dirs.substr(0, colon));
-    if (executableFile((dir.empty() ? std::string(".") : dir) + "/" + std::string(word))) return true;
-    if (colon == std::string_view::npos) return false;
+    std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + std::string(name);
+    if (executableFile(candidate)) return candidate;
+    if (colon == std::string_view::npos) return {};
     dirs.remove_prefix(colon + 1);
   }
 }

@@ -1,6 +1,7 @@
 // Whether a shell command line names a program that can be started.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,5 +11,8 @@ namespace platform {
 // PATH. A first word that the shell itself would expand (quotes, variables,
 // redirections, assignments) is left to the shell and counts as found.
 bool commandFound(std::string_view commandLine);
+
+// The path of an executable file called name in a folder of PATH, or "".
+std::string programOnPath(std::string_view name);
 
 }  // namespace platform

@@ -25,6 +25,10 @@ void Engine::reset() {
 
 void Engine::setTimeLimit(int64_t milliseconds) { impl_->timeLimitMs = milliseconds; }
 
+void Engine::checkTimeLimit() {
+  if (impl_->runDepth > 0) impl_->checkDeadline();
+}
+
 void Engine::setCompactCode(bool on) { impl_->compactCode = on; }
 
 void Engine::addObject(std::u16string_view name, Object* object, bool globalMembers) {

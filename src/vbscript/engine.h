@@ -36,6 +36,11 @@ class Engine {
   // 0 means no limit.
   void setTimeLimit(int64_t milliseconds);
 
+  // For members that wait on the outside world: when a run of this engine
+  // is in progress and has passed its time limit, raises the timeout as the
+  // run itself would (the callback, then the run is abandoned).
+  void checkTimeLimit();
+
   // Whether procedure bodies compiled from now on also run as compact code
   // (on by default). Both ways give the same results; turning it off is for
   // tests that compare them.

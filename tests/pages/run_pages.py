@@ -17,6 +17,10 @@ A case file holds one or more cases:
     --- expect             the exact response (standard output); {dir} stands
                            for the case folder
 
+{web} in any section stands for the base URL of the test HTTP server
+(scripts/httpfixture.py, started by scripts/services as httpfixture); a case
+that uses it fails when that server is not running.
+
 Section text: lines are joined with CR LF and the last line ends with CR LF
 too, unless a line ends in \\c (no line end after it). Escapes: \\r \\n \\t
 \\xHH \\\\. In args and env values {dir} is the case folder and {page} the page.
@@ -124,7 +128,36 @@ def parse_cases(path):
     return cases
 
 
+def fixture_url():
+    """The test HTTP server's base URL, or None when it is not running."""
+    url = os.environ.get("ZEZO_HTTPFIXTURE_URL")
+    if url:
+        return url
+    state = os.environ.get("ZEZO_SERVICES_DIR", "/tmp/zezo-services")
+    try:
+        with open(os.path.join(state, "httpfixture.url")) as f:
+            return f.read().strip() or None
+    except OSError:
+        return None
+
+
+def with_fixture(case):
+    """Puts the test HTTP server's URL in place of {web}; an error text when
+    the case needs it and it is not running."""
+    if not any("{web}" in line for s in case["sections"] for line in s["lines"]):
+        return None
+    url = fixture_url()
+    if not url:
+        return "the test HTTP server is not running (scripts/services start httpfixture)"
+    for s in case["sections"]:
+        s["lines"] = [line.replace("{web}", url) for line in s["lines"]]
+    return None
+
+
 def run_case(zezo, case, workdir, line_end):
+    problem = with_fixture(case)
+    if problem:
+        return problem
     page_name = "page.qjs"
     expect = None
     request = []

@@ -1,0 +1,151 @@
+#include "platform/headless_browser.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/command_lookup.h"
+#include "platform/paths.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// The browser of the render in progress (one at a time: one thread).
+struct RunningBrowser {
+  pid_t pid = -1;  // also its process group: it runs in a session of its own
+  int output = -1;
+  std::string profile;
+};
+
+RunningBrowser running;
+
+bool executable(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+pid_t spawnBrowser(const std::string& browser, const std::vector<std::string>& args, int outputFd) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (posix_spawnattr_init(&attr) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  // Only the pipe: the browser must never hold the CGI response open.
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  // A session of its own, so that the browser and every helper process it
+  // starts can be stopped together.
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(browser.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, browser.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+struct StopOnExit {
+  ~StopOnExit() { stopBrowser(); }
+};
+
+}  // namespace
+
+std::string findHeadlessBrowser(std::string_view setting) {
+  if (setting == "none") return {};
+  if (!setting.empty()) return executable(std::string(setting)) ? std::string(setting) : std::string();
+  for (std::string_view name : {"chromium", "chromium-browser"}) {
+    std::string path = programOnPath(name);
+    if (!path.empty()) return path;
+  }
+  return {};
+}
+
+void renderInBrowser(const std::string& browser, const std::string& url, BodyReceiver& receiver) {
+  stopBrowser();
+  StopOnExit stopLater;
+
+  std::string profile = tempFolder() + "zezo-browser-XXXXXX";
+  if (!mkdtemp(profile.data())) throw BrowserError(std::string("no profile folder: ") + std::strerror(errno));
+  running.profile = profile;
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw BrowserError(std::string("no pipe: ") + std::strerror(errno));
+  running.output = fds[0];
+  const std::vector<std::string> args = {
+      "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--user-data-dir=" + profile, "--dump-dom",
+      // Whatever the URL looks like, it is never taken for a switch.
+      "--", url};
+  running.pid = spawnBrowser(browser, args, fds[1]);
+  ::close(fds[1]);
+  if (running.pid < 0) throw BrowserError("the browser could not be started: " + browser);
+
+  char buffer[16384];
+  for (;;) {
+    pollfd p{running.output, POLLIN, 0};
+    int ready = ::poll(&p, 1, kWaitSliceMillis);
+    if (ready > 0) {
+      ssize_t n = ::read(running.output, buffer, sizeof buffer);
+      if (n > 0) {
+        receiver.received(std::string_view(buffer, static_cast<size_t>(n)), -1);
+        continue;
+      }
+      if (n == 0) break;
+      if (errno != EINTR && errno != EAGAIN) throw BrowserError(std::string("reading the browser: ") + std::strerror(errno));
+    } else if (ready < 0 && errno != EINTR) {
+      throw BrowserError(std::string("waiting for the browser: ") + std::strerror(errno));
+    }
+    receiver.waiting();
+  }
+}
+
+void stopBrowser() {
+  if (running.pid > 0) {
+    // The document is complete once the output ends; what the browser would
+    // still do while shutting down is not needed.
+    ::kill(-running.pid, SIGKILL);
+    while (::waitpid(running.pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    running.pid = -1;
+  }
+  if (running.output >= 0) {
+    ::close(running.output);
+    running.output = -1;
+  }
+  if (!running.profile.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(running.profile, ignored);
+    running.profile.clear();
+  }
+}
+
+}  // namespace platform
