@@ -37,7 +37,8 @@ bool executable(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-pid_t spawnBrowser(const std::string& browser, const std::vector<std::string>& args, int outputFd) {
+pid_t spawnBrowser(const std::string& browser, const std::vector<std::string>& args, const std::string& tempDir,
+                   int outputFd) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   if (posix_spawn_file_actions_init(&actions) != 0) return -1;
@@ -65,8 +66,16 @@ pid_t spawnBrowser(const std::string& browser, const std::vector<std::string>& a
   argv.push_back(const_cast<char*>(browser.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  // The browser's own temporary files go into its profile folder, which is
+  // removed afterwards even when the browser had to be killed.
+  const std::string tempSetting = "TMPDIR=" + tempDir;
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.push_back(*e);
+  env.push_back(const_cast<char*>(tempSetting.c_str()));
+  env.push_back(nullptr);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, browser.c_str(), &actions, &attr, argv.data(), environ);
+  int rc = posix_spawn(&pid, browser.c_str(), &actions, &attr, argv.data(), env.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
@@ -105,7 +114,7 @@ void renderInBrowser(const std::string& browser, const std::string& url, BodyRec
       "--user-data-dir=" + profile, "--dump-dom",
       // Whatever the URL looks like, it is never taken for a switch.
       "--", url};
-  running.pid = spawnBrowser(browser, args, fds[1]);
+  running.pid = spawnBrowser(browser, args, profile, fds[1]);
   ::close(fds[1]);
   if (running.pid < 0) throw BrowserError("the browser could not be started: " + browser);
 
