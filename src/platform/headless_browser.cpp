@@ -1,6 +1,7 @@
 #include "platform/headless_browser.h"
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,8 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "platform/command_lookup.h"
@@ -79,6 +80,19 @@ pid_t spawnBrowser(const std::string& browser, const std::vector<std::string>& a
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
+}
+
+// Removes a folder and everything in it; symbolic links are removed, never
+// followed. (std::filesystem would bring the stream and locale code into
+// every page's start-up.)
+void removeTree(const std::string& folder) {
+  nftw(
+      folder.c_str(),
+      [](const char* path, const struct stat*, int, struct FTW*) {
+        ::remove(path);
+        return 0;
+      },
+      16, FTW_DEPTH | FTW_PHYS);
 }
 
 struct StopOnExit {
@@ -151,8 +165,7 @@ void stopBrowser() {
     running.output = -1;
   }
   if (!running.profile.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(running.profile, ignored);
+    removeTree(running.profile);
     running.profile.clear();
   }
 }
