@@ -1,10 +1,10 @@
 #include "pagetools/html_body.h"
 
-#include <gumbo.h>
-
 #include <cctype>
 #include <string>
 #include <vector>
+
+#include "pagetools/html_parse.h"
 
 namespace zezo {
 
@@ -172,14 +172,12 @@ const GumboNode* childElement(const GumboNode* parent, GumboTag tag) {
 }  // namespace
 
 std::string bodyInnerHtml(std::string_view utf8Document) {
-  GumboOutput* parsed = gumbo_parse_with_options(&kGumboDefaultOptions, utf8Document.data(), utf8Document.size());
-  if (!parsed) return {};
-  std::string html;
+  const ParsedHtml parsed(utf8Document);
+  if (!parsed.root()) return {};
   // The parser always builds an html element holding head and body (or a
   // frameset, which has no body).
-  if (const GumboNode* body = childElement(parsed->root, GUMBO_TAG_BODY)) html = serializeChildren(body);
-  gumbo_destroy_output(&kGumboDefaultOptions, parsed);
-  return html;
+  const GumboNode* body = childElement(parsed.root(), GUMBO_TAG_BODY);
+  return body ? serializeChildren(body) : std::string();
 }
 
 }  // namespace zezo

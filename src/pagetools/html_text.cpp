@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "interpreter/object_registry.h"
+#include "pagetools/html_parse.h"
 #include "pagetools/members.h"
 #include "vbscript/text.h"
 
@@ -189,43 +188,10 @@ std::string innerTextOf(const GumboNode* root) {
 
 }  // namespace
 
-namespace {
-
-// gumbo frees its tree recursively, one call per level, which a deeply
-// nested fragment turns into a stack overflow. Its allocations are tracked
-// here instead and released in one sweep without walking the tree.
-class ParseMemory {
- public:
-  ~ParseMemory() {
-    for (void* block : blocks_) std::free(block);
-  }
-  static void* allocate(void* self, size_t size) {
-    void* block = std::malloc(size);
-    if (block) static_cast<ParseMemory*>(self)->blocks_.insert(block);
-    return block;
-  }
-  static void release(void* self, void* block) {
-    if (block && static_cast<ParseMemory*>(self)->blocks_.erase(block)) std::free(block);
-  }
-
- private:
-  std::unordered_set<void*> blocks_;
-};
-
-}  // namespace
-
 std::u16string htmlInnerText(std::u16string_view html) {
-  const std::string bytes = vbs::toUtf8(html);
-  ParseMemory memory;
-  GumboOptions options = kGumboDefaultOptions;
-  options.allocator = &ParseMemory::allocate;
-  options.deallocator = &ParseMemory::release;
-  options.userdata = &memory;
-  options.fragment_context = GUMBO_TAG_BODY;
-  options.max_errors = 0;
-  GumboOutput* output = gumbo_parse_with_options(&options, bytes.data(), bytes.size());
-  if (!output) return {};
-  return vbs::fromUtf8(innerTextOf(output->root));
+  const ParsedHtml parsed(vbs::toUtf8(html), GUMBO_TAG_BODY);
+  if (!parsed.root()) return {};
+  return vbs::fromUtf8(innerTextOf(parsed.root()));
 }
 
 namespace {
