@@ -13,6 +13,7 @@
 #include "media/dib_section.h"
 #include "media/members.h"
 #include "media/picture_files.h"
+#include "pagetools/web_retrieval.h"
 #include "platform/resample.h"
 
 namespace zezo {
@@ -296,8 +297,9 @@ MemberList imageMembers() {
          return Value();
        }},
       {"Download", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args&) -> Value {
-         vbs::raise(vbs::errInvalidCall, u"Image.Download is not available in this build");
+       [](HostObject&, Args& a) {
+         DownloadToFile(a.text(0), a.text(1), a.text(2));
+         return Value();
        }},
   };
 }
