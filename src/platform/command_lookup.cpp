@@ -11,11 +11,6 @@ namespace platform {
 
 namespace {
 
-bool executableFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 constexpr std::array<std::string_view, 52> kShellWords = {
     ".",      ":",     "[",      "!",       "{",       "}",     "alias",   "bg",       "break",
     "case",   "cd",    "command", "continue", "do",    "done",  "echo",    "elif",     "else",
@@ -27,6 +22,11 @@ constexpr std::array<std::string_view, 52> kShellWords = {
 
 }  // namespace
 
+bool isExecutableFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 bool commandFound(std::string_view commandLine) {
   size_t start = commandLine.find_first_not_of(" \t\r\n");
   if (start == std::string_view::npos) return false;
@@ -35,7 +35,7 @@ bool commandFound(std::string_view commandLine) {
   if (word.find_first_of("\"'\\$`;&|<>(){}*?[]~=#") != std::string_view::npos) return true;
   for (std::string_view w : kShellWords)
     if (w == word) return true;
-  if (word.find('/') != std::string_view::npos) return executableFile(std::string(word));
+  if (word.find('/') != std::string_view::npos) return isExecutableFile(std::string(word));
   return !programOnPath(word).empty();
 }
 
@@ -46,7 +46,7 @@ std::string programOnPath(std::string_view name) {
     size_t colon = dirs.find(':');
     std::string dir(dirs.substr(0, colon));
     std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + std::string(name);
-    if (executableFile(candidate)) return candidate;
+    if (isExecutableFile(candidate)) return candidate;
     if (colon == std::string_view::npos) return {};
     dirs.remove_prefix(colon + 1);
   }

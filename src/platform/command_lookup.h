@@ -12,6 +12,9 @@ namespace platform {
 // redirections, assignments) is left to the shell and counts as found.
 bool commandFound(std::string_view commandLine);
 
+// Whether path names a regular file this process may execute.
+bool isExecutableFile(const std::string& path);
+
 // The path of an executable file called name in a folder of PATH, or "".
 std::string programOnPath(std::string_view name);
 

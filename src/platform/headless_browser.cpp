@@ -4,9 +4,7 @@
 #include <ftw.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 
 #include "platform/command_lookup.h"
 #include "platform/paths.h"
+#include "platform/process_start.h"
 
 extern char** environ;
 
@@ -32,55 +31,6 @@ struct RunningBrowser {
 };
 
 RunningBrowser running;
-
-bool executable(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-pid_t spawnBrowser(const std::string& browser, const std::vector<std::string>& args, const std::string& tempDir,
-                   int outputFd) {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attr;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  if (posix_spawnattr_init(&attr) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
-  }
-  // Only the pipe: the browser must never hold the CGI response open.
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  // A session of its own, so that the browser and every helper process it
-  // starts can be stopped together.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attr, &none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(browser.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  // The browser's own temporary files go into its profile folder, which is
-  // removed afterwards even when the browser had to be killed.
-  const std::string tempSetting = "TMPDIR=" + tempDir;
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.push_back(*e);
-  env.push_back(const_cast<char*>(tempSetting.c_str()));
-  env.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, browser.c_str(), &actions, &attr, argv.data(), env.data());
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
 
 // Removes a folder and everything in it; symbolic links are removed, never
 // followed. (std::filesystem would bring the stream and locale code into
@@ -103,7 +53,7 @@ struct StopOnExit {
 
 std::string findHeadlessBrowser(std::string_view setting) {
   if (setting == "none") return {};
-  if (!setting.empty()) return executable(std::string(setting)) ? std::string(setting) : std::string();
+  if (!setting.empty()) return isExecutableFile(std::string(setting)) ? std::string(setting) : std::string();
   for (std::string_view name : {"chromium", "chromium-browser"}) {
     std::string path = programOnPath(name);
     if (!path.empty()) return path;
@@ -128,7 +78,16 @@ void renderInBrowser(const std::string& browser, const std::string& url, BodyRec
       "--user-data-dir=" + profile, "--dump-dom",
       // Whatever the URL looks like, it is never taken for a switch.
       "--", url};
-  running.pid = spawnBrowser(browser, args, profile, fds[1]);
+  // The browser's own temporary files go into its profile folder, which is
+  // removed afterwards even when the browser had to be killed.
+  const std::string tempSetting = "TMPDIR=" + profile;
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.push_back(*e);
+  env.push_back(const_cast<char*>(tempSetting.c_str()));
+  env.push_back(nullptr);
+  // Only the pipe: the browser must never hold the CGI response open.
+  running.pid = startInSession(browser, args, fds[1], env.data());
   ::close(fds[1]);
   if (running.pid < 0) throw BrowserError("the browser could not be started: " + browser);
 
