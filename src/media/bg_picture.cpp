@@ -8,6 +8,7 @@
 #include "interpreter/process.h"
 #include "media/members.h"
 #include "media/picture_files.h"
+#include "vbscript/locale.h"
 
 namespace zezo {
 
@@ -109,7 +110,12 @@ std::u16string ditherProgress(int32_t row, int32_t width, int32_t height) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", percent);
   if (std::atof(text) >= 100) return u"100";
-  return std::u16string(text, text + std::char_traits<char>::length(text));
+  std::u16string progress(text, text + std::char_traits<char>::length(text));
+  // The decimal separator of the configured locale (kvt.ini), as the
+  // system's regional settings would give it; SetLocale does not change it.
+  for (char16_t& c : progress)
+    if (c == u'.') c = vbs::defaultLocale().decimal;
+  return progress;
 }
 
 MemberList bgPictureMembers() {

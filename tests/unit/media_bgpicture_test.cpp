@@ -3,6 +3,7 @@
 #include "media/members.h"
 #include "media_test_util.h"
 #include "pagetools_objects.h"
+#include "vbscript/locale.h"
 
 namespace {
 
@@ -135,6 +136,16 @@ TEST(DitherProgress, Texts) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(zezo::ditherProgress(c.row, c.width, c.height), c.text) << c.row << " " << c.width << "x" << c.height;
+}
+
+TEST(DitherProgress, DecimalSeparatorOfTheConfiguredLocale) {
+  const vbs::Locale& before = vbs::defaultLocale();
+  vbs::setDefaultLocale(*vbs::findLocale(u"de-DE"));
+  vbs::setCurrentLocale(vbs::englishUS());  // SetLocale in a script does not count
+  const std::u16string german = zezo::ditherProgress(0, 101, 101);
+  vbs::setDefaultLocale(before);
+  EXPECT_EQ(german, u"1,01");
+  EXPECT_EQ(zezo::ditherProgress(0, 101, 101), u"1.01");
 }
 
 TEST_F(BgPicture, OnePixelWideOrHighWithANameIsADivisionByZero) {
