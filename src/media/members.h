@@ -6,11 +6,35 @@
 #include <string_view>
 
 #include "interpreter/object_registry.h"
+#include "platform/mail_transfer.h"
 
 namespace zezo {
 
 MemberList imageMembers();      // Image: image.cpp
 MemberList bgPictureMembers();  // BGPicture: bg_picture.cpp
+MemberList emailMembers();      // Email: email.cpp
+
+// The value of the Organization header of every message Email sends.
+extern const char16_t* const kOrganization;
+
+// The port and TLS use of a security mode (Email.SSL) for each protocol.
+struct MailEndpoint {
+  uint16_t port;
+  platform::MailSecurity security;
+};
+MailEndpoint smtpEndpoint(int16_t ssl);
+MailEndpoint pop3Endpoint(int16_t ssl);
+
+// The text an Email member returns for a failed transfer: the fixed text of
+// the code for the protocol, or description for a code without one, then
+// ", Error #" and the code, then CR LF "Server responded: " and the
+// server's last line when there is one.
+enum class MailProtocol { Smtp, Pop3 };
+std::u16string mailErrorText(MailProtocol protocol, int32_t code, std::u16string_view description,
+                             std::u16string_view serverResponse);
+
+// text (not empty) with separator added at the end unless it ends in it.
+std::u16string withTrailing(std::u16string_view text, char16_t separator);
 
 // Where MakeAvatar draws a W x H picture on its S x S square. mode is
 // "fekvo" (wider: fill the height, keep the middle), "allo" (taller: fill

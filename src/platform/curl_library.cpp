@@ -35,6 +35,7 @@ Loaded load() {
   bool all = bind(handle, "curl_global_init", c.global_init, e) && bind(handle, "curl_easy_init", c.easy_init, e) &&
              bind(handle, "curl_easy_setopt", c.easy_setopt, e) &&
              bind(handle, "curl_easy_getinfo", c.easy_getinfo, e) &&
+             bind(handle, "curl_easy_perform", c.easy_perform, e) &&
              bind(handle, "curl_easy_pause", c.easy_pause, e) &&
              bind(handle, "curl_easy_strerror", c.easy_strerror, e) &&
              bind(handle, "curl_easy_cleanup", c.easy_cleanup, e) &&

@@ -1,0 +1,253 @@
+// The "Email" object: settings stored by setter members, one message sent per
+// Sending through an SMTP server (platform/mail_transfer.h), the message
+// written by mail_message.h, and the result and error texts scripts compare
+// against. Everything an instance holds lasts one script region.
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "data/file_errors.h"
+#include "interpreter/process.h"
+#include "media/mail_message.h"
+#include "media/members.h"
+#include "vbscript/errors.h"
+#include "vbscript/text.h"
+
+namespace zezo {
+
+const char16_t* const kOrganization = u"VAZadara Vuruvidozud 2.0 (https://zezo.example.org/)";
+
+MailEndpoint smtpEndpoint(int16_t ssl) {
+  using platform::MailSecurity;
+  if (ssl == 0) return {25, MailSecurity::None};
+  if (ssl == 1) return {587, MailSecurity::StartTls};
+  return {465, MailSecurity::ImplicitTls};
+}
+
+MailEndpoint pop3Endpoint(int16_t ssl) {
+  using platform::MailSecurity;
+  if (ssl == 0) return {110, MailSecurity::None};
+  if (ssl == 4) return {110, MailSecurity::StartTls};
+  return {995, MailSecurity::ImplicitTls};
+}
+
+std::u16string mailErrorText(MailProtocol protocol, int32_t code, std::u16string_view description,
+                             std::u16string_view serverResponse) {
+  const char16_t* fixed = nullptr;
+  switch (code) {
+    case 3: fixed = u"No machine under this name"; break;
+    case 4:
+      fixed = protocol == MailProtocol::Smtp ? u"No such IP or SMTP service is not available"
+                                             : u"No such IP or POP3 service is not available";
+      break;
+    case 5: fixed = u"Timeout occurred"; break;
+    case 6: fixed = u"Connection aborted by the server"; break;
+    case 8: fixed = u"Unknown connection error"; break;
+    default: break;
+  }
+  if (!fixed && protocol == MailProtocol::Smtp) {
+    switch (code) {
+      case 111: fixed = u"Authentication is not supported"; break;
+      case 112: fixed = u"Unsupported authentication method"; break;
+      case 113: fixed = u"Unknown authentication error"; break;
+      case 114: fixed = u"Wrong password or username"; break;
+      case 115: fixed = u"Local machine name not resolved"; break;
+      case 116: fixed = u"Unknown SMTP error"; break;
+      case 121: fixed = u"At least one sender and recipient must be specified"; break;
+      case 122: fixed = u"The sender specified is not allowed by this mail server"; break;
+      case 123: fixed = u"One or more recipients were rejected by the mail server"; break;
+      default: break;
+    }
+  }
+  if (!fixed && protocol == MailProtocol::Pop3 && code == 213) fixed = u"Wrong password or username";
+  std::u16string text = fixed ? std::u16string(fixed) : std::u16string(description);
+  text += u", Error #" + vbs::widen(std::to_string(code));
+  if (!serverResponse.empty()) {
+    text += u"\r\nServer responded: ";
+    text += serverResponse;
+  }
+  return text;
+}
+
+std::u16string withTrailing(std::u16string_view text, char16_t separator) {
+  std::u16string result(text);
+  if (result.back() != separator) result += separator;
+  return result;
+}
+
+namespace {
+
+using vbs::ArgKind;
+using vbs::Args;
+using vbs::HostObject;
+using vbs::Value;
+
+// The mail component object of the last Sending (or POP3 member): where it
+// connects and how its last operation failed.
+struct Mailer {
+  MailProtocol protocol = MailProtocol::Smtp;
+  platform::MailServer server;
+  platform::MailError error;
+};
+
+struct EmailFields {
+  std::u16string from, mailTo, subject, reply, body, server, userName, password, attachment;
+  int16_t ssl = 0;
+  bool smtpAuth = false;
+  std::optional<Mailer> mailer;
+  std::u16string message;
+  // The last fetched message.
+  std::u16string txtFrom, txtTo, txtSubj, txtDate, txtBody, txtSize, txtCount, txtAttachs, txtMessageUID;
+  std::u16string tempPath, tempURL;
+};
+
+EmailFields& fields(HostObject& self) { return static_cast<ScriptObject&>(self).local<EmailFields>(); }
+
+Mailer& currentMailer(EmailFields& f) {
+  if (!f.mailer) vbs::raise(vbs::errObjectVarNotSet);
+  return *f.mailer;
+}
+
+// The security step: the port and TLS use of the security mode, unless the
+// server text names a port of its own.
+void prepareForSecurity(EmailFields& f, Mailer& mailer) {
+  const MailEndpoint endpoint = mailer.protocol == MailProtocol::Smtp ? smtpEndpoint(f.ssl) : pop3Endpoint(f.ssl);
+  mailer.server = platform::parseServer(vbs::toUtf8(f.server), endpoint.port, endpoint.security);
+}
+
+void displayError(EmailFields& f, const Mailer& mailer) {
+  f.message = mailErrorText(mailer.protocol, mailer.error.code, vbs::fromUtf8(mailer.error.description),
+                            vbs::fromUtf8(mailer.error.serverResponse));
+}
+
+// The attached file: its bytes and its own name. A file that cannot be read
+// fails the member with the file error scripts know.
+void readAttachment(const std::u16string& scriptPath, OutgoingMail& mail) {
+  const std::string path = nativePath(scriptPath);
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) raiseFileError(errno, path);
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) mail.attachmentBytes.append(buffer, n);
+  const bool failed = std::ferror(file);
+  const int err = errno;
+  std::fclose(file);
+  if (failed) raiseFileError(err, path);
+  mail.hasAttachment = true;
+  mail.attachmentName = vbs::toUtf8(scriptPath.substr(scriptPath.find_last_of(u"\\/") + 1));
+}
+
+Value sending(EmailFields& f) {
+  f.mailer = Mailer{};
+  Mailer& mailer = *f.mailer;
+  PumpEvents();
+  OutgoingMail mail;
+  mail.from = vbs::toUtf8(f.from);
+  mail.to = vbs::toUtf8(f.mailTo);
+  mail.subject = vbs::toUtf8(f.subject);
+  mail.htmlBody = vbs::toUtf8(f.body);
+  mail.organization = vbs::toUtf8(kOrganization);
+  mail.replyTo = vbs::toUtf8(f.reply);
+  if (!f.attachment.empty()) readAttachment(f.attachment, mail);
+  prepareForSecurity(f, mailer);
+
+  mail.date = mailDateNow();
+  mail.messageId = randomToken() + "@zezo";
+  mail.boundary = "=_" + randomToken();
+  platform::SmtpLogin login;
+  if (f.smtpAuth) login = {true, vbs::toUtf8(f.userName), vbs::toUtf8(f.password)};
+  mailer.error = platform::sendMail(mailer.server, login, platform::envelopeAddress(mail.from),
+                                    platform::envelopeRecipients(mail.to), composeMessage(mail), [] { PumpEvents(); });
+  if (mailer.error.code == 0)
+    f.message = u"Success!";
+  else
+    displayError(f, mailer);
+
+  Value result = Value::string(f.message);
+  f.message.clear();
+  f.attachment.clear();
+  return result;
+}
+
+using TextField = std::u16string EmailFields::*;
+
+vbs::MemberDef textSetter(const char* name, TextField field) {
+  return {name, {{ArgKind::Text}}, [field](HostObject& self, Args& a) {
+            fields(self).*field = a.text(0);
+            return Value();
+          }};
+}
+
+vbs::MemberDef textGetter(const char* name, TextField field) {
+  return {name, {}, [field](HostObject& self, Args&) { return Value::string(fields(self).*field); }};
+}
+
+// TempPath and TempURL: a non-empty argument is stored with its separator
+// at the end; an empty one reads the stored text back.
+vbs::MemberDef folderSetting(const char* name, TextField field, char16_t separator) {
+  return {name, {{ArgKind::Text}}, [field, separator](HostObject& self, Args& a) {
+            EmailFields& f = fields(self);
+            if (a.textView(0).empty()) return Value::string(f.*field);
+            f.*field = withTrailing(a.textView(0), separator);
+            return Value::string(u"");
+          }};
+}
+
+}  // namespace
+
+MemberList emailMembers() {
+  return {
+      textSetter("From", &EmailFields::from),
+      textSetter("MailTo", &EmailFields::mailTo),
+      textSetter("Subject", &EmailFields::subject),
+      textSetter("Reply", &EmailFields::reply),
+      textSetter("Body", &EmailFields::body),
+      textSetter("Server", &EmailFields::server),
+      textSetter("UserName", &EmailFields::userName),
+      textSetter("Password", &EmailFields::password),
+      textSetter("Attachment", &EmailFields::attachment),
+      {"SSL", {{ArgKind::Int16}},
+       [](HostObject& self, Args& a) {
+         fields(self).ssl = a.i16(0);
+         return Value();
+       }},
+      {"SMTPAuth", {{ArgKind::Bool}},
+       [](HostObject& self, Args& a) {
+         fields(self).smtpAuth = a.boolean(0);
+         return Value();
+       }},
+      textGetter("GetFrom", &EmailFields::txtFrom),
+      textGetter("GetTo", &EmailFields::txtTo),
+      textGetter("GetSubject", &EmailFields::txtSubj),
+      textGetter("GetDate", &EmailFields::txtDate),
+      textGetter("GetBody", &EmailFields::txtBody),
+      textGetter("GetSize", &EmailFields::txtSize),
+      textGetter("GetCount", &EmailFields::txtCount),
+      textGetter("GetAttachs", &EmailFields::txtAttachs),
+      textGetter("GetMessageID", &EmailFields::txtMessageUID),
+      folderSetting("TempPath", &EmailFields::tempPath, u'\\'),
+      folderSetting("TempURL", &EmailFields::tempURL, u'/'),
+      {"Sending", {}, [](HostObject& self, Args&) { return sending(fields(self)); }},
+      {"PrepareMailerForSSL", {},
+       [](HostObject& self, Args&) {
+         EmailFields& f = fields(self);
+         Mailer& mailer = currentMailer(f);
+         prepareForSecurity(f, mailer);
+         return Value();
+       }},
+      {"DisplayError", {},
+       [](HostObject& self, Args&) {
+         EmailFields& f = fields(self);
+         displayError(f, currentMailer(f));
+         return Value();
+       }},
+  };
+}
+
+namespace {
+
+const bool registered = contributeMembers("Email", &emailMembers);
+
+}  // namespace
+
+}  // namespace zezo

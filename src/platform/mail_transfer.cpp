@@ -1,0 +1,233 @@
+#include "platform/mail_transfer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/curl_library.h"
+
+namespace platform {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const char* blanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool parsePort(const std::string& digits, uint16_t& port) {
+  if (digits.empty() || digits.size() > 5) return false;
+  uint32_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  if (value < 1 || value > 65535) return false;
+  port = static_cast<uint16_t>(value);
+  return true;
+}
+
+// What one transfer keeps while libcurl runs it.
+struct Transfer {
+  const CurlLibrary& curl;
+  const std::string& message;
+  const std::function<void()>& onWait;
+  size_t sent = 0;
+  bool loginRequested = false;
+  bool loggedIn = false;        // an AUTH command went out
+  bool loginSkipped = false;    // the server offered no login, the message was held back
+  std::string lastCommand;      // the verb only: AUTH arguments carry the password
+  std::string lastResponse;
+  bool quitting = false;        // QUIT went out: what follows is not the failure
+};
+
+int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  if (t.quitting) return 0;
+  if (type == CURLINFO_HEADER_OUT) {
+    const std::string line(data, size);
+    std::string verb = line.substr(0, line.find_first_of(" \r\n"));
+    std::transform(verb.begin(), verb.end(), verb.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (verb == "QUIT") {
+      t.quitting = true;
+      return 0;
+    }
+    t.lastCommand = verb;
+    if (verb == "AUTH") t.loggedIn = true;
+  } else if (type == CURLINFO_HEADER_IN) {
+    std::string block(data, size);
+    while (!block.empty() && (block.back() == '\n' || block.back() == '\r')) block.pop_back();
+    const size_t lastBreak = block.find_last_of('\n');
+    const std::string line = trimmed(lastBreak == std::string::npos ? block : block.substr(lastBreak + 1));
+    if (!line.empty()) t.lastResponse = line;
+  }
+  return 0;
+}
+
+size_t onRead(char* buffer, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  // libcurl goes on without AUTH when the server offers none; the message
+  // must not leave unauthenticated when a login was asked for.
+  if (t.loginRequested && !t.loggedIn) {
+    t.loginSkipped = true;
+    return CURL_READFUNC_ABORT;
+  }
+  const size_t n = std::min(size * count, t.message.size() - t.sent);
+  std::memcpy(buffer, t.message.data() + t.sent, n);
+  t.sent += n;
+  return n;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& t = *static_cast<Transfer*>(user);
+  if (t.onWait) t.onWait();
+  return 0;
+}
+
+}  // namespace
+
+MailServer parseServer(const std::string& text, uint16_t defaultPort, MailSecurity security) {
+  MailServer server{trimmed(text), defaultPort, security};
+  const size_t colon = server.host.rfind(':');
+  if (colon == std::string::npos) return server;
+  const std::string name = server.host.substr(0, colon);
+  // A bare IPv6 address has colons of its own and no port.
+  const bool bracketed = !name.empty() && name.front() == '[' && name.back() == ']';
+  if (!bracketed && name.find(':') != std::string::npos) return server;
+  uint16_t port = 0;
+  if (!parsePort(server.host.substr(colon + 1), port)) return server;
+  server.host = name;
+  server.port = port;
+  return server;
+}
+
+std::string envelopeAddress(const std::string& text) {
+  const size_t open = text.rfind('<');
+  if (open != std::string::npos) {
+    const size_t close = text.find('>', open);
+    if (close != std::string::npos) return trimmed(text.substr(open + 1, close - open - 1));
+  }
+  return trimmed(text);
+}
+
+std::vector<std::string> envelopeRecipients(const std::string& text) {
+  std::vector<std::string> recipients;
+  std::string current;
+  bool quoted = false;
+  bool angled = false;
+  auto flush = [&] {
+    std::string address = envelopeAddress(current);
+    if (!address.empty()) recipients.push_back(address);
+    current.clear();
+  };
+  for (char c : text) {
+    if (c == '"' && !angled) quoted = !quoted;
+    if (!quoted && c == '<') angled = true;
+    if (!quoted && c == '>') angled = false;
+    if (!quoted && !angled && (c == ',' || c == ';')) {
+      flush();
+      continue;
+    }
+    current += c;
+  }
+  flush();
+  return recipients;
+}
+
+int32_t smtpErrorCode(int result, const std::string& lastCommand) {
+  switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return 3;
+    case CURLE_COULDNT_CONNECT:
+      return 4;
+    case CURLE_OPERATION_TIMEDOUT:
+      return 5;
+    case CURLE_LOGIN_DENIED:
+      return 114;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+      // A refusal of a command comes back as a send error of the command.
+      if (lastCommand == "MAIL") return 122;
+      if (lastCommand == "RCPT") return 123;
+      if (lastCommand == "AUTH") return 114;
+      return result == CURLE_WEIRD_SERVER_REPLY ? 116 : 6;
+    default:
+      return 1000 + result;
+  }
+}
+
+MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::string& sender,
+                   const std::vector<std::string>& recipients, const std::string& message,
+                   const std::function<void()>& onWait) {
+  MailError error;
+  if (sender.empty() || recipients.empty()) {
+    error.code = 121;
+    return error;
+  }
+  std::string loadError;
+  const CurlLibrary* library = curlLibrary(&loadError);
+  if (!library) {
+    error.code = 1000 + CURLE_FAILED_INIT;
+    error.description = loadError;
+    return error;
+  }
+  const CurlLibrary& curl = *library;
+  CURL* handle = curl.easy_init();
+  if (!handle) {
+    error.code = 1000 + CURLE_FAILED_INIT;
+    error.description = "libcurl could not start a transfer";
+    return error;
+  }
+  Transfer t{curl, message, onWait, 0, login.enabled, false, false, {}, {}, false};
+
+  const std::string url = std::string(server.security == MailSecurity::ImplicitTls ? "smtps://" : "smtp://") +
+                          server.host + ":" + std::to_string(server.port) + "/";
+  const std::string from = "<" + sender + ">";
+  curl_slist* to = nullptr;
+  for (const std::string& r : recipients) to = curl.slist_append(to, ("<" + r + ">").c_str());
+
+  curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl.easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+  curl.easy_setopt(handle, CURLOPT_MAIL_RCPT, to);
+  curl.easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+  curl.easy_setopt(handle, CURLOPT_READFUNCTION, &onRead);
+  curl.easy_setopt(handle, CURLOPT_READDATA, &t);
+  curl.easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+  curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
+  curl.easy_setopt(handle, CURLOPT_XFERINFODATA, &t);
+  curl.easy_setopt(handle, CURLOPT_VERBOSE, 1L);
+  curl.easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &onDebug);
+  curl.easy_setopt(handle, CURLOPT_DEBUGDATA, &t);
+  curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl.easy_setopt(handle, CURLOPT_TIMEOUT, 300L);
+  curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (server.security == MailSecurity::StartTls) curl.easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  if (login.enabled) {
+    curl.easy_setopt(handle, CURLOPT_USERNAME, login.userName.c_str());
+    curl.easy_setopt(handle, CURLOPT_PASSWORD, login.password.c_str());
+  }
+
+  const CURLcode result = curl.easy_perform(handle);
+  curl.easy_cleanup(handle);
+  curl.slist_free_all(to);
+
+  if (result == CURLE_OK && !t.loginSkipped) return error;
+  error.serverResponse = t.lastResponse;
+  if (t.loginSkipped) {
+    error.code = 111;
+  } else {
+    error.code = smtpErrorCode(result, t.lastCommand);
+    if (error.code >= 1000) error.description = curl.easy_strerror(result);
+  }
+  return error;
+}
+
+}  // namespace platform

@@ -1,0 +1,463 @@
+// The Email object: its settings and getters, the security table, the error
+// texts, and Sending against the test SMTP server (scripts/smtpfixture.py,
+// started by scripts/services), checking what arrived there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "media/mail_message.h"
+#include "platform/curl_library.h"
+#include "media/members.h"
+#include "media_test_util.h"
+#include "vbscript/text.h"
+
+namespace {
+
+using components_test::errorOf;
+using components_test::get;
+using media_test::n;
+using media_test::newObject;
+using media_test::s;
+using platform::MailSecurity;
+using vbs::Value;
+
+std::string textOf(const Value& v) { return v.isString() ? vbs::toUtf8(v.str()) : "<not a string>"; }
+
+// ---- settings and getters ----------------------------------------------
+
+TEST(EmailFields, GettersStartEmptyAndSettersReturnNothing) {
+  Value mail = newObject("Email");
+  for (const char16_t* getter : {u"GetFrom", u"GetTo", u"GetSubject", u"GetDate", u"GetBody", u"GetSize", u"GetCount",
+                                 u"GetAttachs", u"GetMessageID"})
+    EXPECT_EQ(textOf(get(mail, getter)), "") << vbs::toUtf8(getter);
+  for (const char16_t* setter : {u"From", u"MailTo", u"Subject", u"Reply", u"Body", u"Server", u"UserName",
+                                 u"Password", u"Attachment"})
+    EXPECT_TRUE(get(mail, setter, {s("x")}).isEmpty()) << vbs::toUtf8(setter);
+  EXPECT_TRUE(get(mail, u"SSL", {n(1)}).isEmpty());
+  EXPECT_TRUE(get(mail, u"SMTPAuth", {Value::boolean(true)}).isEmpty());
+  EXPECT_EQ(errorOf([&] { get(mail, u"SSL", {Value::long_(40000)}); }), vbs::errOverflow);
+}
+
+TEST(EmailFields, TempPathAndTempUrlStoreWithTheirSeparatorAndReadBackWhenEmpty) {
+  struct Case {
+    const char16_t* member;
+    const char* given;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {u"TempPath", "C:\\mail", "C:\\mail\\"},  {u"TempPath", "C:\\mail\\", "C:\\mail\\"},
+      {u"TempPath", "/srv/mail", "/srv/mail\\"}, {u"TempURL", "http://h/m", "http://h/m/"},
+      {u"TempURL", "http://h/m/", "http://h/m/"}, {u"TempURL", "x", "x/"},
+  };
+  for (const Case& c : cases) {
+    Value mail = newObject("Email");
+    EXPECT_EQ(textOf(get(mail, c.member, {s("")})), "") << c.given;
+    EXPECT_EQ(textOf(get(mail, c.member, {s(c.given)})), "") << c.given;
+    EXPECT_EQ(textOf(get(mail, c.member, {s("")})), c.stored) << c.given;
+    EXPECT_EQ(textOf(get(mail, c.member, {s("")})), c.stored) << "an empty argument changes nothing";
+  }
+  // The two settings are separate.
+  Value mail = newObject("Email");
+  get(mail, u"TempPath", {s("C:\\mail")});
+  EXPECT_EQ(textOf(get(mail, u"TempURL", {s("")})), "");
+}
+
+TEST(EmailFields, StepMembersNeedAMailer) {
+  Value mail = newObject("Email");
+  EXPECT_EQ(errorOf([&] { get(mail, u"DisplayError"); }), vbs::errObjectVarNotSet);
+  EXPECT_EQ(errorOf([&] { get(mail, u"PrepareMailerForSSL"); }), vbs::errObjectVarNotSet);
+}
+
+// ---- security table, server text, addresses, error texts -------------
+
+TEST(EmailSecurity, PortsAndTlsOfEachMode) {
+  struct Case {
+    int16_t ssl;
+    uint16_t smtpPort;
+    MailSecurity smtp;
+    uint16_t pop3Port;
+    MailSecurity pop3;
+  };
+  const Case cases[] = {
+      {0, 25, MailSecurity::None, 110, MailSecurity::None},
+      {1, 587, MailSecurity::StartTls, 995, MailSecurity::ImplicitTls},
+      {4, 465, MailSecurity::ImplicitTls, 110, MailSecurity::StartTls},
+      {2, 465, MailSecurity::ImplicitTls, 995, MailSecurity::ImplicitTls},
+      {-1, 465, MailSecurity::ImplicitTls, 995, MailSecurity::ImplicitTls},
+      {3, 465, MailSecurity::ImplicitTls, 995, MailSecurity::ImplicitTls},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zezo::smtpEndpoint(c.ssl).port, c.smtpPort) << c.ssl;
+    EXPECT_EQ(zezo::smtpEndpoint(c.ssl).security, c.smtp) << c.ssl;
+    EXPECT_EQ(zezo::pop3Endpoint(c.ssl).port, c.pop3Port) << c.ssl;
+    EXPECT_EQ(zezo::pop3Endpoint(c.ssl).security, c.pop3) << c.ssl;
+  }
+}
+
+TEST(EmailSecurity, ServerTextMayNameItsPort) {
+  struct Case {
+    const char* text;
+    const char* host;
+    uint16_t port;
+  };
+  const Case cases[] = {
+      {"mail.example.com", "mail.example.com", 25},
+      {" mail.example.com ", "mail.example.com", 25},
+      {"mail.example.com:2525", "mail.example.com", 2525},
+      {"127.0.0.1:1", "127.0.0.1", 1},
+      {"127.0.0.1:65535", "127.0.0.1", 65535},
+      {"127.0.0.1:65536", "127.0.0.1:65536", 25},  // not a port: the lookup fails on the whole text
+      {"127.0.0.1:0", "127.0.0.1:0", 25},
+      {"host:x25", "host:x25", 25},
+      {"host:", "host:", 25},
+      {"[::1]:2525", "[::1]", 2525},
+      {"::1", "::1", 25},
+  };
+  for (const Case& c : cases) {
+    const platform::MailServer server = platform::parseServer(c.text, 25, MailSecurity::None);
+    EXPECT_EQ(server.host, c.host) << c.text;
+    EXPECT_EQ(server.port, c.port) << c.text;
+  }
+}
+
+TEST(EmailAddresses, EnvelopeAddressesOfHeaderTexts) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> addresses;
+  };
+  const Case cases[] = {
+      {"a@example.com", {"a@example.com"}},
+      {" Ann <ann@example.com> ", {"ann@example.com"}},
+      {"a@x.org, b@y.org; c@z.org", {"a@x.org", "b@y.org", "c@z.org"}},
+      {"\"Smith, John\" <js@x.org>, b@y.org", {"js@x.org", "b@y.org"}},
+      {"<odd,name@x.org>", {"odd,name@x.org"}},
+      {" , ;", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::envelopeRecipients(c.text), c.addresses) << c.text;
+}
+
+TEST(EmailErrors, TextsOfTheCodes) {
+  using zezo::MailProtocol;
+  struct Case {
+    MailProtocol protocol;
+    int32_t code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {MailProtocol::Smtp, 3, "No machine under this name"},
+      {MailProtocol::Smtp, 4, "No such IP or SMTP service is not available"},
+      {MailProtocol::Pop3, 4, "No such IP or POP3 service is not available"},
+      {MailProtocol::Smtp, 5, "Timeout occurred"},
+      {MailProtocol::Pop3, 6, "Connection aborted by the server"},
+      {MailProtocol::Smtp, 8, "Unknown connection error"},
+      {MailProtocol::Smtp, 111, "Authentication is not supported"},
+      {MailProtocol::Smtp, 112, "Unsupported authentication method"},
+      {MailProtocol::Smtp, 113, "Unknown authentication error"},
+      {MailProtocol::Smtp, 114, "Wrong password or username"},
+      {MailProtocol::Smtp, 115, "Local machine name not resolved"},
+      {MailProtocol::Smtp, 116, "Unknown SMTP error"},
+      {MailProtocol::Smtp, 121, "At least one sender and recipient must be specified"},
+      {MailProtocol::Smtp, 122, "The sender specified is not allowed by this mail server"},
+      {MailProtocol::Smtp, 123, "One or more recipients were rejected by the mail server"},
+      {MailProtocol::Pop3, 213, "Wrong password or username"},
+      // Codes of the other protocol's table take the component's description.
+      {MailProtocol::Pop3, 114, "component text"},
+      {MailProtocol::Smtp, 213, "component text"},
+      {MailProtocol::Smtp, 1060, "component text"},
+  };
+  for (const Case& c : cases) {
+    const std::string code = std::to_string(c.code);
+    EXPECT_EQ(vbs::toUtf8(zezo::mailErrorText(c.protocol, c.code, u"component text", u"")),
+              std::string(c.text) + ", Error #" + code);
+    EXPECT_EQ(vbs::toUtf8(zezo::mailErrorText(c.protocol, c.code, u"component text", u"535 No")),
+              std::string(c.text) + ", Error #" + code + "\r\nServer responded: 535 No");
+  }
+}
+
+TEST(EmailErrors, TransferFailuresMapOntoMailCodes) {
+  struct Case {
+    int curlCode;
+    const char* lastCommand;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {CURLE_COULDNT_RESOLVE_HOST, "", 3},  {CURLE_COULDNT_CONNECT, "", 4},
+      {CURLE_OPERATION_TIMEDOUT, "EHLO", 5}, {CURLE_LOGIN_DENIED, "AUTH", 114},
+      {CURLE_SEND_ERROR, "MAIL", 122},       {CURLE_SEND_ERROR, "RCPT", 123},
+      {CURLE_RECV_ERROR, "EHLO", 6},         {CURLE_GOT_NOTHING, "", 6},
+      {CURLE_WEIRD_SERVER_REPLY, "DATA", 116}, {CURLE_PEER_FAILED_VERIFICATION, "", 1060},
+      {CURLE_USE_SSL_FAILED, "EHLO", 1064},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::smtpErrorCode(c.curlCode, c.lastCommand), c.code) << c.curlCode;
+}
+
+TEST(EmailMessage, HeaderValuesCannotStartHeadersOfTheirOwn) {
+  EXPECT_EQ(zezo::headerText("Hi\r\nBcc: x@y.org"), "Hi  Bcc: x@y.org");
+  EXPECT_EQ(zezo::addressHeaderText("a@x.org\nBcc: v@y.org"), "a@x.org Bcc: v@y.org");
+  EXPECT_EQ(zezo::headerText("plain"), "plain");
+  // Non-ASCII: encoded words of whole characters.
+  EXPECT_EQ(zezo::headerText("\xC3\xA1rv\xC3\xADz"), "=?UTF-8?B?w6FydsOteg==?=");
+  EXPECT_EQ(zezo::addressHeaderText("\"\xC3\x81rp\xC3\xA1\xC3\xA1\" <arpad@x.org>"), "=?UTF-8?B?w4FycMOhw6E=?= <arpad@x.org>");
+  const std::string longText(30, 'a');
+  std::string accented;
+  for (int i = 0; i < 30; ++i) accented += "\xC5\x91";  // 60 bytes: two words, no character split
+  EXPECT_EQ(zezo::headerText(accented).find("\r\n "), 10 + 60 + 2u);
+}
+
+// ---- sending through the test SMTP server ------------------------------
+
+std::map<std::string, std::string> fixtureSettings() {
+  const char* state = std::getenv("ZEZO_SERVICES_DIR");
+  std::ifstream file(std::string(state && *state ? state : "/tmp/zezo-services") + "/smtpfixture.env");
+  std::map<std::string, std::string> settings;
+  for (std::string line; std::getline(file, line);)
+    if (const size_t eq = line.find('='); eq != std::string::npos) settings[line.substr(0, eq)] = line.substr(eq + 1);
+  return settings;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string base64Decode(const std::string& text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  uint32_t bits = 0;
+  int count = 0;
+  for (char c : text) {
+    const size_t v = alphabet.find(c);
+    if (v == std::string::npos) continue;
+    bits = bits << 6 | static_cast<uint32_t>(v);
+    if ((count += 6) >= 8) {
+      count -= 8;
+      out += static_cast<char>(bits >> count & 0xFF);
+    }
+  }
+  return out;
+}
+
+// One stored message: its header lines (unfolded) and its body text.
+struct Received {
+  std::string raw, envelope;
+  std::vector<std::string> headers;
+  std::string body;
+  std::string header(const std::string& name) const {
+    for (const std::string& h : headers)
+      if (h.compare(0, name.size() + 2, name + ": ") == 0) return h.substr(name.size() + 2);
+    return "<absent>";
+  }
+};
+
+Received parseReceived(const std::string& raw) {
+  Received r;
+  r.raw = raw;
+  const size_t end = raw.find("\r\n\r\n");
+  std::string head = raw.substr(0, end);
+  size_t start = 0;
+  while (start < head.size()) {
+    size_t eol = head.find("\r\n", start);
+    if (eol == std::string::npos) eol = head.size();
+    std::string line = head.substr(start, eol - start);
+    if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !r.headers.empty())
+      r.headers.back() += "\r\n" + line;
+    else
+      r.headers.push_back(line);
+    start = eol + 2;
+  }
+  r.body = end == std::string::npos ? "" : raw.substr(end + 4);
+  return r;
+}
+
+class EmailSending : public media_test::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    settings_ = fixtureSettings();
+    if (settings_["SMTP_PORT"].empty())
+      GTEST_FAIL() << "the test SMTP server is not running (scripts/services start smtpfixture)";
+    spool_ = settings_["SMTP_SPOOL"];
+  }
+  size_t storedCount() const {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(spool_))
+      if (entry.path().extension() == ".eml") ++count;
+    return count;
+  }
+  Received stored(size_t number) const {
+    Received r = parseReceived(fileText(spool_ + "/" + std::to_string(number) + ".eml"));
+    r.envelope = fileText(spool_ + "/" + std::to_string(number) + ".json");
+    return r;
+  }
+  // An Email object set up for the server: with or without login.
+  Value mailer(bool authPort = true) {
+    Value mail = newObject("Email");
+    get(mail, u"Server", {s("127.0.0.1:" + settings_[authPort ? "SMTP_PORT" : "SMTP_NOAUTH_PORT"])});
+    get(mail, u"SSL", {n(0)});
+    get(mail, u"From", {s("Web Form <form@example.com>")});
+    get(mail, u"MailTo", {s("desk@example.com")});
+    get(mail, u"Subject", {s("Contact")});
+    get(mail, u"Body", {s("<p>Hello</p>")});
+    return mail;
+  }
+  // Sends and returns the result with the message stored for it (none on failure).
+  std::string send(const Value& mail, std::optional<Received>* arrived = nullptr) {
+    const size_t before = storedCount();
+    const std::string result = textOf(get(mail, u"Sending"));
+    const size_t after = storedCount();
+    EXPECT_EQ(after, before + (result == "Success!" ? 1 : 0)) << result;
+    if (arrived) *arrived = after > before ? std::optional<Received>(stored(after)) : std::nullopt;
+    return result;
+  }
+
+  std::map<std::string, std::string> settings_;
+  std::string spool_;
+};
+
+TEST_F(EmailSending, PlainMessageArrivesWithItsHeadersAndBody) {
+  Value mail = mailer();
+  get(mail, u"MailTo", {s("desk@example.com, Boss <boss@example.com>")});
+  get(mail, u"Reply", {s("answers@example.com")});
+  get(mail, u"Body", {Value::string(u"<p>\u00c1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p</p>\r\n.\r\nend")});
+  std::optional<Received> r;
+  EXPECT_EQ(send(mail, &r), "Success!");
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->envelope.find("\"mail_from\": \"form@example.com\""), std::string::npos) << r->envelope;
+  EXPECT_NE(r->envelope.find("\"rcpt_tos\": [\"desk@example.com\", \"boss@example.com\"]"), std::string::npos)
+      << r->envelope;
+  EXPECT_NE(r->envelope.find("\"login\": null"), std::string::npos) << r->envelope;
+  EXPECT_EQ(r->header("From"), "Web Form <form@example.com>");
+  EXPECT_EQ(r->header("To"), "desk@example.com, Boss <boss@example.com>");
+  EXPECT_EQ(r->header("Reply-To"), "answers@example.com");
+  EXPECT_EQ(r->header("Subject"), "Contact");
+  EXPECT_EQ(r->header("Organization"), "VAZadara Vuruvidozud 2.0 (https://zezo.example.org/)");
+  EXPECT_EQ(r->header("MIME-Version"), "1.0");
+  EXPECT_EQ(r->header("Content-Type"), "text/html; charset=UTF-8");
+  EXPECT_EQ(r->header("Content-Transfer-Encoding"), "base64");
+  EXPECT_NE(r->header("Date"), "<absent>");
+  EXPECT_EQ(r->header("Message-ID").back(), '>');
+  EXPECT_EQ(base64Decode(r->body),
+            "<p>\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p</p>\r\n.\r\nend");
+}
+
+TEST_F(EmailSending, NoReplyToHeaderWithoutReplyAndEncodedSubject) {
+  Value mail = mailer();
+  get(mail, u"Subject", {Value::string(u"\u00dczenet\r\nBcc: spy@example.com")});
+  std::optional<Received> r;
+  EXPECT_EQ(send(mail, &r), "Success!");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->header("Reply-To"), "<absent>");
+  EXPECT_EQ(r->header("Bcc"), "<absent>");
+  // "Üzenet  Bcc: spy@example.com" as one encoded header value.
+  EXPECT_EQ(r->header("Subject"), zezo::headerText("\xC3\x9Czenet  Bcc: spy@example.com"));
+  EXPECT_EQ(r->envelope.find("spy@"), std::string::npos);
+}
+
+TEST_F(EmailSending, LoginWithTheRightAndTheWrongPassword) {
+  Value mail = mailer();
+  get(mail, u"SMTPAuth", {Value::boolean(true)});
+  get(mail, u"UserName", {s(settings_["SMTP_USER"])});
+  get(mail, u"Password", {s(settings_["SMTP_PASSWORD"])});
+  std::optional<Received> r;
+  EXPECT_EQ(send(mail, &r), "Success!");
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->envelope.find("\"login\": \"mailer\""), std::string::npos) << r->envelope;
+
+  get(mail, u"Password", {s("wrong")});
+  EXPECT_EQ(send(mail),
+            "Wrong password or username, Error #114\r\nServer responded: 535 5.7.8 Authentication credentials invalid");
+
+  // A login that is not asked for is not sent, even with a user name set.
+  get(mail, u"SMTPAuth", {Value::boolean(false)});
+  EXPECT_EQ(send(mail, &r), "Success!");
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->envelope.find("\"login\": null"), std::string::npos) << r->envelope;
+}
+
+TEST_F(EmailSending, LoginAskedOfAServerOfferingNoneSendsNothing) {
+  Value mail = mailer(/*authPort=*/false);
+  get(mail, u"SMTPAuth", {Value::boolean(true)});
+  get(mail, u"UserName", {s("mailer")});
+  get(mail, u"Password", {s("any")});
+  const std::string result = send(mail);
+  EXPECT_EQ(result.rfind("Authentication is not supported, Error #111", 0), 0u) << result;
+}
+
+TEST_F(EmailSending, AttachmentGoesWithOneSendingOnly) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i * 7 % 256);
+  std::ofstream(path("report 1.bin"), std::ios::binary) << bytes;
+  Value mail = mailer();
+  get(mail, u"Attachment", {s(path("report 1.bin"))});
+  std::optional<Received> r;
+  EXPECT_EQ(send(mail, &r), "Success!");
+  ASSERT_TRUE(r);
+  const std::string type = r->header("Content-Type");
+  ASSERT_EQ(type.rfind("multipart/mixed; boundary=\"", 0), 0u) << type;
+  const std::string boundary = type.substr(27, type.size() - 28);
+  const std::string marker = "--" + boundary + "\r\n";
+  const size_t first = r->body.find(marker);
+  const size_t second = r->body.find(marker, first + 1);
+  const size_t last = r->body.find("--" + boundary + "--\r\n");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(last, std::string::npos);
+  const Received html = parseReceived(r->body.substr(first + marker.size(), second - first - marker.size()));
+  const Received file = parseReceived(r->body.substr(second + marker.size(), last - second - marker.size()));
+  EXPECT_EQ(html.header("Content-Type"), "text/html; charset=UTF-8");
+  EXPECT_EQ(base64Decode(html.body), "<p>Hello</p>");
+  EXPECT_EQ(file.header("Content-Disposition"), "attachment; filename=\"report 1.bin\"");
+  EXPECT_EQ(file.header("Content-Type"), "application/octet-stream; name=\"report 1.bin\"");
+  EXPECT_EQ(base64Decode(file.body), bytes);
+
+  // The next Sending of the same object carries no attachment.
+  EXPECT_EQ(send(mail, &r), "Success!");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->header("Content-Type"), "text/html; charset=UTF-8");
+}
+
+TEST_F(EmailSending, MissingAttachmentFailsTheMember) {
+  Value mail = mailer();
+  get(mail, u"Attachment", {s(path("absent.txt"))});
+  const size_t before = storedCount();
+  EXPECT_EQ(errorOf([&] { get(mail, u"Sending"); }), 53);
+  EXPECT_EQ(storedCount(), before);
+}
+
+TEST_F(EmailSending, RefusalsAndUnreachableServers) {
+  struct Case {
+    const char* member;
+    std::string value;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"From", "refused@example.com",
+       "The sender specified is not allowed by this mail server, Error #122\r\n"
+       "Server responded: 553 5.7.1 Sender address not allowed"},
+      {"MailTo", "nobody@example.com",
+       "One or more recipients were rejected by the mail server, Error #123\r\n"
+       "Server responded: 550 5.1.1 No such mailbox"},
+      {"MailTo", "", "At least one sender and recipient must be specified, Error #121"},
+      {"From", " ", "At least one sender and recipient must be specified, Error #121"},
+      {"Server", "no-such-host.invalid", "No machine under this name, Error #3"},
+      {"Server", "no-such-host.invalid:25", "No machine under this name, Error #3"},
+      {"Server", "127.0.0.1:1", "No such IP or SMTP service is not available, Error #4"},
+  };
+  for (const Case& c : cases) {
+    Value mail = mailer();
+    get(mail, vbs::widen(c.member), {s(c.value)});
+    EXPECT_EQ(send(mail), c.result) << c.member << " " << c.value;
+    // The step members act on the mailer of that Sending.
+    EXPECT_TRUE(get(mail, u"DisplayError").isEmpty());
+    EXPECT_TRUE(get(mail, u"PrepareMailerForSSL").isEmpty());
+  }
+}
+
+}  // namespace
