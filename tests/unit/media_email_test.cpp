@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -285,56 +286,73 @@ class EmailSending : public media_test::TempFolderTest {
       GTEST_FAIL() << "the test SMTP server is not running (scripts/services start smtpfixture)";
     spool_ = settings_["SMTP_SPOOL"];
   }
-  size_t storedCount() const {
-    size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(spool_))
-      if (entry.path().extension() == ".eml") ++count;
-    return count;
+  // Messages of this test: other tests send to the same server at the same
+  // time, so every address of a test is in a domain of its own.
+  std::vector<Received> storedHere() const {
+    std::vector<Received> found;
+    for (const auto& entry : std::filesystem::directory_iterator(spool_)) {
+      if (entry.path().extension() != ".json") continue;
+      const std::string envelope = fileText(entry.path().string());
+      if (envelope.find("@" + domain_) == std::string::npos) continue;
+      std::filesystem::path eml = entry.path();
+      eml.replace_extension(".eml");
+      Received r = parseReceived(fileText(eml.string()));
+      r.envelope = envelope;
+      found.push_back(r);
+    }
+    return found;
   }
-  Received stored(size_t number) const {
-    Received r = parseReceived(fileText(spool_ + "/" + std::to_string(number) + ".eml"));
-    r.envelope = fileText(spool_ + "/" + std::to_string(number) + ".json");
-    return r;
-  }
-  // An Email object set up for the server: with or without login.
+  std::string address(const std::string& user) const { return user + "@" + domain_; }
+  // An Email object set up for the server: the port offering a login or the other.
   Value mailer(bool authPort = true) {
     Value mail = newObject("Email");
     get(mail, u"Server", {s("127.0.0.1:" + settings_[authPort ? "SMTP_PORT" : "SMTP_NOAUTH_PORT"])});
     get(mail, u"SSL", {n(0)});
-    get(mail, u"From", {s("Web Form <form@example.com>")});
-    get(mail, u"MailTo", {s("desk@example.com")});
+    get(mail, u"From", {s("Web Form <" + address("form") + ">")});
+    get(mail, u"MailTo", {s(address("desk"))});
     get(mail, u"Subject", {s("Contact")});
     get(mail, u"Body", {s("<p>Hello</p>")});
     return mail;
   }
   // Sends and returns the result with the message stored for it (none on failure).
   std::string send(const Value& mail, std::optional<Received>* arrived = nullptr) {
-    const size_t before = storedCount();
+    const size_t before = storedHere().size();
     const std::string result = textOf(get(mail, u"Sending"));
-    const size_t after = storedCount();
-    EXPECT_EQ(after, before + (result == "Success!" ? 1 : 0)) << result;
-    if (arrived) *arrived = after > before ? std::optional<Received>(stored(after)) : std::nullopt;
+    std::vector<Received> after = storedHere();
+    EXPECT_EQ(after.size(), before + (result == "Success!" ? 1 : 0)) << result;
+    if (arrived) {
+      arrived->reset();
+      // The new one is the one whose Message-ID was not there before.
+      if (after.size() > before) {
+        for (const Received& r : after)
+          if (std::find(seen_.begin(), seen_.end(), r.header("Message-ID")) == seen_.end()) *arrived = r;
+      }
+      if (*arrived) seen_.push_back((*arrived)->header("Message-ID"));
+    }
     return result;
   }
 
+  std::string domain_ = "t" + zezo::randomToken() + ".example";
+  std::vector<std::string> seen_;
   std::map<std::string, std::string> settings_;
   std::string spool_;
 };
 
 TEST_F(EmailSending, PlainMessageArrivesWithItsHeadersAndBody) {
   Value mail = mailer();
-  get(mail, u"MailTo", {s("desk@example.com, Boss <boss@example.com>")});
+  get(mail, u"MailTo", {s(address("desk") + ", Boss <" + address("boss") + ">")});
   get(mail, u"Reply", {s("answers@example.com")});
   get(mail, u"Body", {Value::string(u"<p>\u00c1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p</p>\r\n.\r\nend")});
   std::optional<Received> r;
   EXPECT_EQ(send(mail, &r), "Success!");
   ASSERT_TRUE(r);
-  EXPECT_NE(r->envelope.find("\"mail_from\": \"form@example.com\""), std::string::npos) << r->envelope;
-  EXPECT_NE(r->envelope.find("\"rcpt_tos\": [\"desk@example.com\", \"boss@example.com\"]"), std::string::npos)
+  EXPECT_NE(r->envelope.find("\"mail_from\": \"" + address("form") + "\""), std::string::npos) << r->envelope;
+  EXPECT_NE(r->envelope.find("\"rcpt_tos\": [\"" + address("desk") + "\", \"" + address("boss") + "\"]"),
+            std::string::npos)
       << r->envelope;
   EXPECT_NE(r->envelope.find("\"login\": null"), std::string::npos) << r->envelope;
-  EXPECT_EQ(r->header("From"), "Web Form <form@example.com>");
-  EXPECT_EQ(r->header("To"), "desk@example.com, Boss <boss@example.com>");
+  EXPECT_EQ(r->header("From"), "Web Form <" + address("form") + ">");
+  EXPECT_EQ(r->header("To"), address("desk") + ", Boss <" + address("boss") + ">");
   EXPECT_EQ(r->header("Reply-To"), "answers@example.com");
   EXPECT_EQ(r->header("Subject"), "Contact");
   EXPECT_EQ(r->header("Organization"), "VAZadara Vuruvidozud 2.0 (https://zezo.example.org/)");
@@ -426,9 +444,8 @@ TEST_F(EmailSending, AttachmentGoesWithOneSendingOnly) {
 TEST_F(EmailSending, MissingAttachmentFailsTheMember) {
   Value mail = mailer();
   get(mail, u"Attachment", {s(path("absent.txt"))});
-  const size_t before = storedCount();
   EXPECT_EQ(errorOf([&] { get(mail, u"Sending"); }), 53);
-  EXPECT_EQ(storedCount(), before);
+  EXPECT_TRUE(storedHere().empty());
 }
 
 TEST_F(EmailSending, RefusalsAndUnreachableServers) {
