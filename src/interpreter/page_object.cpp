@@ -32,7 +32,17 @@ Value slotMember(Args& a) {
   return Value::string(slots.get(index));
 }
 
-void waitMillis(int32_t timeToWait) {
+std::u16string pageFolder() {
+  const char* path = std::getenv("PATH_TRANSLATED");
+  if (!path || !*path) return {};
+  std::u16string text = platform::toSlashes(platform::CodePage::active().decode(path));
+  size_t slash = text.rfind(u'/');
+  return slash == std::u16string::npos ? text : text.substr(0, slash);
+}
+
+}  // namespace
+
+void WaitMillis(int32_t timeToWait) {
   const int64_t start = platform::tickMillis();
   if (start + timeToWait > std::numeric_limits<int32_t>::max()) vbs::raise(vbs::errOverflow);
   const int64_t end = start + timeToWait;
@@ -48,16 +58,6 @@ void waitMillis(int32_t timeToWait) {
   }
 }
 
-std::u16string pageFolder() {
-  const char* path = std::getenv("PATH_TRANSLATED");
-  if (!path || !*path) return {};
-  std::u16string text = platform::toSlashes(platform::CodePage::active().decode(path));
-  size_t slash = text.rfind(u'/');
-  return slash == std::u16string::npos ? text : text.substr(0, slash);
-}
-
-}  // namespace
-
 // Linked in through the registry (a static registration in this library
 // would not be pulled into the executable).
 MemberList pageObjectCoreMembers() {
@@ -70,7 +70,7 @@ MemberList pageObjectCoreMembers() {
        [](HostObject&, Args& a) { return Value::string(request().FieldValue(a.text(0))); }},
       {"var", {{ArgKind::Int16}, {ArgKind::Text}}, [](HostObject&, Args& a) { return slotMember(a); }},
       {"gbVAR", {{ArgKind::Int16}, {ArgKind::Text}}, [](HostObject&, Args& a) { return slotMember(a); }},
-      {"Wait", {{ArgKind::Int32}}, [](HostObject&, Args& a) { waitMillis(a.i32(0)); return Value(); }},
+      {"Wait", {{ArgKind::Int32}}, [](HostObject&, Args& a) { WaitMillis(a.i32(0)); return Value(); }},
       {"DoEvent", {}, [](HostObject&, Args&) { PumpEvents(); return Value(); }},
       {"ExitScript", {}, [](HostObject&, Args&) -> Value { EndRequest(); }},
       {"timeOut", {{ArgKind::Int16}}, [](HostObject&, Args&) { return Value(); }},

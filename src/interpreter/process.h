@@ -11,6 +11,8 @@
 //                            scriptHost().PrepareEngine(e) resets one and registers
 //                            the objects, scriptHost().activeEngine selects it
 //   zezo::PumpEvents()       let the timer tick (inside every waiting loop)
+//   zezo::WaitingPass()      the same, and end a run past its time limit
+//                            (every loop that waits on a device)
 //   zezo::process()          the line counter, the text slots, the session name
 //   zezo::moduleState<T>()   a process-wide T of a module's own, created on
 //                            first use (database connection, channel table, ...)
@@ -57,6 +59,16 @@ Process& process();
 inline CgiRequest& request() { return process().request; }
 inline ScriptHost& scriptHost() { return process().host; }
 inline void PumpEvents() { process().host.PumpEvents(); }
+// Lets the timer tick until timeToWait milliseconds have passed (the Wait
+// member); 6 (overflow) when the end would pass the tick count's range.
+void WaitMillis(int32_t timeToWait);
+// One pass of a loop that waits on the outside world (a modem, a device):
+// lets the timer tick and ends the run once it has passed its time limit, so
+// the loop is bounded by both of the request's timeouts.
+inline void WaitingPass() {
+  process().host.PumpEvents();
+  process().host.checkTimeLimits();
+}
 
 // A process-wide object of a module's own, created on first use.
 template <class T>

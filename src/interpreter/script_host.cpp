@@ -97,6 +97,11 @@ void ScriptHost::PumpEvents() {
   onTimerTick();
 }
 
+void ScriptHost::checkTimeLimits() {
+  if (first_) first_->checkTimeLimit();
+  if (second_) second_->checkTimeLimit();
+}
+
 void ScriptHost::onTimerTick() {
   if (ElapsedTicks == CTimeOut) {
     SendLine(kTickTimeOutLine);

@@ -41,6 +41,10 @@ class ScriptHost {
 
   // Delivers at most one due timer tick (ticks never queue up).
   void PumpEvents();
+  // Ends a run of either engine that has passed its time limit (a member
+  // that waits calls this; the engines look at the clock only between
+  // statements, and the timer may be stopped by TimeOutOFF).
+  void checkTimeLimits();
 
   // The one-second timer. Enabling a stopped timer starts a new interval;
   // the tick count stays as it is.

@@ -13,6 +13,9 @@ namespace zezo {
 MemberList imageMembers();      // Image: image.cpp
 MemberList bgPictureMembers();  // BGPicture: bg_picture.cpp
 MemberList emailMembers();      // Email: email.cpp
+MemberList smsMembers();        // SMS: sms.cpp
+MemberList portMembers();       // Port: port_io.cpp
+MemberList mp3InfoMembers();    // Me (MP3Info): mp3_info.cpp
 
 // The value of the Organization header of every message Email sends.
 extern const char16_t* const kOrganization;
