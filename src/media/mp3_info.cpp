@@ -438,10 +438,11 @@ std::u16string mp3ReportLines(const MP3Info& info) {
   lines.push_back(u"Size: " + number(info.FileSize) + u" bytes");
   lines.push_back(u"Actual Audio Data: " + number(info.MpegBytes) + u" bytes");
   lines.push_back(u"Header found at: " + number(info.FirstFrame) + u" bytes");
-  // Left out when the whole seconds do not fit a 32-bit number.
-  const double seconds = std::trunc(info.Duration / 1000);
-  if (seconds >= -2147483648.0 && seconds <= 2147483647.0) {
-    const int32_t s = static_cast<int32_t>(seconds);
+  // The length is worked out from the duration as a 32-bit count of
+  // milliseconds; a longer one (some 24 days) cannot be, and the line is left out.
+  const double millis = std::trunc(info.Duration);
+  if (millis >= -2147483648.0 && millis <= 2147483647.0) {
+    const int32_t s = static_cast<int32_t>(millis) / 1000;
     lines.push_back(u"Length: " + minutesAndSeconds(s) + u" min (" + number(s) + u" seconds)");
   }
   lines.push_back(u"MPEG " + vbs::toString(vbs::Value::single(info.MpegVersion)) + u" layer " + number(info.Layer));
