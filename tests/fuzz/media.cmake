@@ -8,3 +8,8 @@ target_link_libraries(fuzz_pictures PRIVATE
   /usr/lib/x86_64-linux-gnu/libturbojpeg.a /usr/lib/x86_64-linux-gnu/libpng16.a
   /usr/lib/x86_64-linux-gnu/libgif.a /usr/lib/x86_64-linux-gnu/libz.a m)
 target_link_options(fuzz_pictures PRIVATE -fsanitize=fuzzer)
+
+# libFuzzer target of the MPEG audio analysis and its report.
+add_executable(fuzz_mp3_info ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_mp3_info.cpp)
+target_link_libraries(fuzz_mp3_info PRIVATE media data interpreter vbscript platform)
+target_link_options(fuzz_mp3_info PRIVATE -fsanitize=fuzzer)
