@@ -95,6 +95,7 @@ struct EmailFields {
   int16_t ssl = 0;
   bool smtpAuth = false;
   std::optional<Mailer> mailer;
+  std::optional<Mailer> mailbox;  // the POP3 object of the last mailbox member
   std::u16string message;
   // The last fetched message.
   std::u16string txtFrom, txtTo, txtSubj, txtDate, txtBody, txtSize, txtCount, txtAttachs, txtMessageUID;
@@ -135,6 +136,27 @@ void readAttachment(const std::u16string& scriptPath, OutgoingMail& mail) {
   if (failed) raiseFileError(err, path);
   mail.hasAttachment = true;
   mail.attachmentName = vbs::toUtf8(scriptPath.substr(scriptPath.find_last_of(u"\\/") + 1));
+}
+
+// Opens the mailbox: a new POP3 object with the settings and the security
+// step, then the login (and the listing when asked). Returns the listing's
+// message count, or -1 when the login or the listing failed.
+int32_t openMailbox(EmailFields& f, platform::Pop3Command command) {
+  f.mailbox = Mailer{MailProtocol::Pop3, {}, {}};
+  Mailer& pop3 = *f.mailbox;
+  prepareForSecurity(f, pop3);
+  std::string listing;
+  pop3.error = platform::pop3Request(pop3.server, vbs::toUtf8(f.userName), vbs::toUtf8(f.password), command, listing,
+                                     [] { PumpEvents(); });
+  if (pop3.error.code != 0) return -1;
+  int32_t count = 0;
+  for (size_t start = 0; start < listing.size();) {
+    size_t end = listing.find('\n', start);
+    if (end == std::string::npos) end = listing.size();
+    if (listing[start] >= '0' && listing[start] <= '9') ++count;
+    start = end + 1;
+  }
+  return count;
 }
 
 Value sending(EmailFields& f) {
@@ -228,6 +250,33 @@ MemberList emailMembers() {
       folderSetting("TempPath", &EmailFields::tempPath, u'\\'),
       folderSetting("TempURL", &EmailFields::tempURL, u'/'),
       {"Sending", {}, [](HostObject& self, Args&) { return sending(fields(self)); }},
+      {"Check", {},
+       [](HostObject& self, Args&) {
+         return Value::string(openMailbox(fields(self), platform::Pop3Command::LogIn) < 0 ? u"error" : u"ok");
+       }},
+      {"GetMails", {},
+       [](HostObject& self, Args&) {
+         EmailFields& f = fields(self);
+         const int32_t count = openMailbox(f, platform::Pop3Command::List);
+         if (count < 0) {
+           displayError(f, *f.mailbox);
+         } else if (count == 0) {
+           f.message = u"Mailbox is empty";
+         } else {
+           f.message = vbs::widen(std::to_string(count));
+           f.txtCount = f.message;
+         }
+         return Value::string(f.message);
+       }},
+      // Scripts hold no mail component objects, so the argument cannot pick
+      // one: the member acts on the POP3 object of the last mailbox member.
+      {"DisplayErrorPop3", {{ArgKind::Any}},
+       [](HostObject& self, Args&) {
+         EmailFields& f = fields(self);
+         if (!f.mailbox) vbs::raise(vbs::errObjectVarNotSet);
+         displayError(f, *f.mailbox);
+         return Value();
+       }},
       {"PrepareMailerForSSL", {},
        [](HostObject& self, Args&) {
          EmailFields& f = fields(self);

@@ -30,9 +30,13 @@ bool parsePort(const std::string& digits, uint16_t& port) {
 
 // What one transfer keeps while libcurl runs it.
 struct Transfer {
+  Transfer(const CurlLibrary& c, const std::string& m, const std::function<void()>& w)
+      : curl(c), message(m), onWait(w) {}
   const CurlLibrary& curl;
-  const std::string& message;
+  const std::string& message;  // what an upload sends
   const std::function<void()>& onWait;
+  std::string path;            // of the URL, after the server
+  std::string received;        // what a download got
   size_t sent = 0;
   bool loginRequested = false;
   bool loggedIn = false;        // an AUTH command went out
@@ -160,44 +164,23 @@ int32_t smtpErrorCode(int result, const std::string& lastCommand) {
   }
 }
 
-MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::string& sender,
-                   const std::vector<std::string>& recipients, const std::string& message,
-                   const std::function<void()>& onWait) {
-  MailError error;
-  if (sender.empty() || recipients.empty()) {
-    error.code = 121;
-    return error;
-  }
-  std::string loadError;
-  const CurlLibrary* library = curlLibrary(&loadError);
-  if (!library) {
-    error.code = 1000 + CURLE_FAILED_INIT;
-    error.description = loadError;
-    return error;
-  }
-  const CurlLibrary& curl = *library;
+namespace {
+
+// The options every mail transfer shares. Returns nullptr with error set
+// when libcurl cannot be loaded or started.
+CURL* startTransfer(Transfer& t, const MailServer& server, const char* scheme, MailError& error) {
+  const CurlLibrary& curl = t.curl;
   CURL* handle = curl.easy_init();
   if (!handle) {
     error.code = 1000 + CURLE_FAILED_INIT;
     error.description = "libcurl could not start a transfer";
-    return error;
+    return nullptr;
   }
-  Transfer t{curl, message, onWait, 0, login.enabled, false, false, {}, {}, false};
-
-  const std::string url = std::string(server.security == MailSecurity::ImplicitTls ? "smtps://" : "smtp://") +
-                          server.host + ":" + std::to_string(server.port) + "/";
-  const std::string from = "<" + sender + ">";
-  curl_slist* to = nullptr;
-  for (const std::string& r : recipients) to = curl.slist_append(to, ("<" + r + ">").c_str());
-
+  const std::string tlsScheme = std::string(scheme) + "s";
+  const std::string url = (server.security == MailSecurity::ImplicitTls ? tlsScheme : std::string(scheme)) +
+                          "://" + server.host + ":" + std::to_string(server.port) + "/" + t.path;
   curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl.easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
-  curl.easy_setopt(handle, CURLOPT_MAIL_RCPT, to);
-  curl.easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-  curl.easy_setopt(handle, CURLOPT_READFUNCTION, &onRead);
-  curl.easy_setopt(handle, CURLOPT_READDATA, &t);
-  curl.easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+  curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, (std::string(scheme) + "," + tlsScheme).c_str());
   curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
   curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
   curl.easy_setopt(handle, CURLOPT_XFERINFODATA, &t);
@@ -209,7 +192,57 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
   curl.easy_setopt(handle, CURLOPT_TIMEOUT, 300L);
   curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (server.security == MailSecurity::StartTls) curl.easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  if (server.security == MailSecurity::StartTls)
+    curl.easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  return handle;
+}
+
+const CurlLibrary* loadCurl(MailError& error) {
+  std::string loadError;
+  const CurlLibrary* library = curlLibrary(&loadError);
+  if (!library) {
+    error.code = 1000 + CURLE_FAILED_INIT;
+    error.description = loadError;
+  }
+  return library;
+}
+
+size_t onWrite(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  // A listing or a message past this size is not one a page can show.
+  constexpr size_t kMostBytes = 64u << 20;
+  if (t.received.size() + size * count > kMostBytes) return 0;
+  t.received.append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::string& sender,
+                   const std::vector<std::string>& recipients, const std::string& message,
+                   const std::function<void()>& onWait) {
+  MailError error;
+  if (sender.empty() || recipients.empty()) {
+    error.code = 121;
+    return error;
+  }
+  const CurlLibrary* library = loadCurl(error);
+  if (!library) return error;
+  const CurlLibrary& curl = *library;
+  Transfer t{curl, message, onWait};
+  t.loginRequested = login.enabled;
+  CURL* handle = startTransfer(t, server, "smtp", error);
+  if (!handle) return error;
+
+  const std::string from = "<" + sender + ">";
+  curl_slist* to = nullptr;
+  for (const std::string& r : recipients) to = curl.slist_append(to, ("<" + r + ">").c_str());
+  curl.easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+  curl.easy_setopt(handle, CURLOPT_MAIL_RCPT, to);
+  curl.easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+  curl.easy_setopt(handle, CURLOPT_READFUNCTION, &onRead);
+  curl.easy_setopt(handle, CURLOPT_READDATA, &t);
+  curl.easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
   if (login.enabled) {
     curl.easy_setopt(handle, CURLOPT_USERNAME, login.userName.c_str());
     curl.easy_setopt(handle, CURLOPT_PASSWORD, login.password.c_str());
@@ -227,6 +260,54 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
     error.code = smtpErrorCode(result, t.lastCommand);
     if (error.code >= 1000) error.description = curl.easy_strerror(result);
   }
+  return error;
+}
+
+int32_t pop3ErrorCode(int result) {
+  switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return 3;
+    case CURLE_COULDNT_CONNECT:
+      return 4;
+    case CURLE_OPERATION_TIMEDOUT:
+      return 5;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+      return 6;
+    case CURLE_LOGIN_DENIED:
+      return 213;
+    default:
+      return 1000 + result;
+  }
+}
+
+MailError pop3Request(const MailServer& server, const std::string& userName, const std::string& password,
+                      Pop3Command command, std::string& listing, const std::function<void()>& onWait) {
+  MailError error;
+  const CurlLibrary* library = loadCurl(error);
+  if (!library) return error;
+  const CurlLibrary& curl = *library;
+  const std::string none;
+  Transfer t{curl, none, onWait};
+  CURL* handle = startTransfer(t, server, "pop3", error);
+  if (!handle) return error;
+  curl.easy_setopt(handle, CURLOPT_USERNAME, userName.c_str());
+  curl.easy_setopt(handle, CURLOPT_PASSWORD, password.c_str());
+  curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &onWrite);
+  curl.easy_setopt(handle, CURLOPT_WRITEDATA, &t);
+  if (command == Pop3Command::LogIn) {
+    // NOOP after the login: the login is all that is asked.
+    curl.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "NOOP");
+    curl.easy_setopt(handle, CURLOPT_NOBODY, 1L);
+  }
+  const CURLcode result = curl.easy_perform(handle);
+  curl.easy_cleanup(handle);
+  listing = std::move(t.received);
+  if (result == CURLE_OK) return error;
+  error.serverResponse = t.lastResponse;
+  error.code = pop3ErrorCode(result);
+  if (error.code >= 1000) error.description = curl.easy_strerror(result);
   return error;
 }
 

@@ -1,6 +1,7 @@
 // Mail transfer over libcurl (loaded on first use): sending one message to an
-// SMTP server. Texts are UTF-8 bytes; failures come back as the mail error
-// numbers the Email object reports (see MailError).
+// SMTP server, logging in to a POP3 mailbox and listing it. Texts are UTF-8
+// bytes; failures come back as the mail error numbers the Email object
+// reports (see MailError).
 #pragma once
 
 #include <cstdint>
@@ -61,5 +62,14 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
 // The mail error number of a failed SMTP transfer: result is the libcurl
 // code, lastCommand the verb of the last command sent ("MAIL", "RCPT", ...).
 int32_t smtpErrorCode(int result, const std::string& lastCommand);
+
+// POP3: log in (and out), or log in and list the messages. listing gets
+// the server's list ("1 1200\r\n2 830\r\n...").
+enum class Pop3Command { LogIn, List };
+MailError pop3Request(const MailServer& server, const std::string& userName, const std::string& password,
+                      Pop3Command command, std::string& listing, const std::function<void()>& onWait);
+
+// The mail error number of a failed POP3 transfer (213 for a refused login).
+int32_t pop3ErrorCode(int result);
 
 }  // namespace platform

@@ -478,3 +478,72 @@ TEST_F(EmailSending, RefusalsAndUnreachableServers) {
 }
 
 }  // namespace
+
+// ---- reading a mailbox on the test POP3 server --------------------------
+
+class EmailMailbox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* state = std::getenv("ZEZO_SERVICES_DIR");
+    std::ifstream file(std::string(state && *state ? state : "/tmp/zezo-services") + "/dovecot.env");
+    for (std::string line; std::getline(file, line);)
+      if (const size_t eq = line.find('='); eq != std::string::npos) settings_[line.substr(0, eq)] = line.substr(eq + 1);
+    if (settings_["POP3_PORT"].empty()) GTEST_FAIL() << "the test POP3 server is not running (scripts/services start dovecot)";
+  }
+  Value mailbox(const std::string& user, const std::string& portKey = "POP3_PORT", int16_t ssl = 0) {
+    Value mail = newObject("Email");
+    get(mail, u"Server", {s("127.0.0.1:" + settings_[portKey])});
+    get(mail, u"SSL", {n(ssl)});
+    get(mail, u"UserName", {s(user)});
+    get(mail, u"Password", {s(settings_["POP3_PASSWORD"])});
+    return mail;
+  }
+  std::map<std::string, std::string> settings_;
+};
+
+TEST_F(EmailMailbox, CountsTheMessages) {
+  Value three = mailbox("three");
+  EXPECT_EQ(textOf(get(three, u"GetMails")), "3");
+  EXPECT_EQ(textOf(get(three, u"GetCount")), "3");
+  EXPECT_EQ(textOf(get(three, u"Check")), "ok");
+
+  Value empty = mailbox("empty");
+  EXPECT_EQ(textOf(get(empty, u"GetMails")), "Mailbox is empty");
+  EXPECT_EQ(textOf(get(empty, u"GetCount")), "");
+  EXPECT_EQ(textOf(get(empty, u"Check")), "ok");
+}
+
+TEST_F(EmailMailbox, FailuresOfTheLoginTheServerAndTheCertificate) {
+  EXPECT_EQ(errorOf([&] { get(mailbox("three"), u"DisplayErrorPop3", {Value()}); }), vbs::errObjectVarNotSet);
+  struct Case {
+    const char* user;
+    const char* password;  // nullptr: the right one
+    std::string server;
+    int16_t ssl;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"three", "wrong", "", 0,
+       "Wrong password or username, Error #213\r\nServer responded: -ERR [AUTH] Authentication failed."},
+      {"nobody", nullptr, "", 0,
+       "Wrong password or username, Error #213\r\nServer responded: -ERR [AUTH] Authentication failed."},
+      {"three", nullptr, "no-such-host.invalid", 0, "No machine under this name, Error #3"},
+      {"three", nullptr, "127.0.0.1:1", 0, "No such IP or POP3 service is not available, Error #4"},
+      // The test server's certificate is self-signed: TLS from the start and
+      // STARTTLS both refuse it.
+      {"three", nullptr, "127.0.0.1:" + settings_["POP3S_PORT"], 2,
+       "SSL peer certificate or SSH remote key was not OK, Error #1060"},
+      {"three", nullptr, "127.0.0.1:" + settings_["POP3_PORT"], 4,
+       "SSL peer certificate or SSH remote key was not OK, Error #1060\r\n"
+       "Server responded: +OK Begin TLS negotiation now."},
+  };
+  for (const Case& c : cases) {
+    Value mail = mailbox(c.user, "POP3_PORT", c.ssl);
+    if (c.password) get(mail, u"Password", {s(c.password)});
+    if (!c.server.empty()) get(mail, u"Server", {s(c.server)});
+    EXPECT_EQ(textOf(get(mail, u"GetMails")), c.result) << c.user << " " << c.server;
+    EXPECT_EQ(textOf(get(mail, u"GetCount")), "");
+    EXPECT_EQ(textOf(get(mail, u"Check")), "error") << c.user << " " << c.server;
+    EXPECT_TRUE(get(mail, u"DisplayErrorPop3", {Value()}).isEmpty());
+  }
+}
