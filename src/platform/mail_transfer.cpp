@@ -140,7 +140,11 @@ std::vector<std::string> envelopeRecipients(const std::string& text) {
   return recipients;
 }
 
-int32_t smtpErrorCode(int result, const std::string& lastCommand) {
+namespace {
+
+// The numbers both protocols share: 3 no such host, 4 nothing answers,
+// 5 timeout; 0 for the other results.
+int32_t connectionErrorCode(int result) {
   switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
       return 3;
@@ -148,6 +152,16 @@ int32_t smtpErrorCode(int result, const std::string& lastCommand) {
       return 4;
     case CURLE_OPERATION_TIMEDOUT:
       return 5;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+int32_t smtpErrorCode(int result, const std::string& lastCommand) {
+  if (const int32_t code = connectionErrorCode(result)) return code;
+  switch (result) {
     case CURLE_LOGIN_DENIED:
       return 114;
     case CURLE_SEND_ERROR:
@@ -264,13 +278,8 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
 }
 
 int32_t pop3ErrorCode(int result) {
+  if (const int32_t code = connectionErrorCode(result)) return code;
   switch (result) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-      return 3;
-    case CURLE_COULDNT_CONNECT:
-      return 4;
-    case CURLE_OPERATION_TIMEDOUT:
-      return 5;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:

@@ -197,6 +197,13 @@ TEST(EmailErrors, TransferFailuresMapOntoMailCodes) {
       {CURLE_USE_SSL_FAILED, "EHLO", 1064},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::smtpErrorCode(c.curlCode, c.lastCommand), c.code) << c.curlCode;
+
+  const std::pair<int, int32_t> pop3Cases[] = {
+      {CURLE_COULDNT_RESOLVE_HOST, 3}, {CURLE_COULDNT_CONNECT, 4}, {CURLE_OPERATION_TIMEDOUT, 5},
+      {CURLE_RECV_ERROR, 6},           {CURLE_SEND_ERROR, 6},      {CURLE_LOGIN_DENIED, 213},
+      {CURLE_PEER_FAILED_VERIFICATION, 1060},
+  };
+  for (const auto& [curlCode, code] : pop3Cases) EXPECT_EQ(platform::pop3ErrorCode(curlCode), code) << curlCode;
 }
 
 TEST(EmailMessage, HeaderValuesCannotStartHeadersOfTheirOwn) {
@@ -214,9 +221,10 @@ TEST(EmailMessage, HeaderValuesCannotStartHeadersOfTheirOwn) {
 
 // ---- sending through the test SMTP server ------------------------------
 
-std::map<std::string, std::string> fixtureSettings() {
+// The settings a service wrote into its file (NAME=value lines).
+std::map<std::string, std::string> serviceSettings(const std::string& fileName) {
   const char* state = std::getenv("ZEZO_SERVICES_DIR");
-  std::ifstream file(std::string(state && *state ? state : "/tmp/zezo-services") + "/smtpfixture.env");
+  std::ifstream file(std::string(state && *state ? state : "/tmp/zezo-services") + "/" + fileName);
   std::map<std::string, std::string> settings;
   for (std::string line; std::getline(file, line);)
     if (const size_t eq = line.find('='); eq != std::string::npos) settings[line.substr(0, eq)] = line.substr(eq + 1);
@@ -281,7 +289,7 @@ class EmailSending : public media_test::TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    settings_ = fixtureSettings();
+    settings_ = serviceSettings("smtpfixture.env");
     if (settings_["SMTP_PORT"].empty())
       GTEST_FAIL() << "the test SMTP server is not running (scripts/services start smtpfixture)";
     spool_ = settings_["SMTP_SPOOL"];
@@ -484,10 +492,7 @@ TEST_F(EmailSending, RefusalsAndUnreachableServers) {
 class EmailMailbox : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* state = std::getenv("ZEZO_SERVICES_DIR");
-    std::ifstream file(std::string(state && *state ? state : "/tmp/zezo-services") + "/dovecot.env");
-    for (std::string line; std::getline(file, line);)
-      if (const size_t eq = line.find('='); eq != std::string::npos) settings_[line.substr(0, eq)] = line.substr(eq + 1);
+    settings_ = serviceSettings("dovecot.env");
     if (settings_["POP3_PORT"].empty()) GTEST_FAIL() << "the test POP3 server is not running (scripts/services start dovecot)";
   }
   Value mailbox(const std::string& user, const std::string& portKey = "POP3_PORT", int16_t ssl = 0) {
