@@ -270,8 +270,10 @@ class Compiler {
               GlobalEntry* e = touch(in_.global(v.folded, true, v.name));
               if (e->proc || e->cls) syntaxError(1041, v.line, v.column);
               e->declared = true;
-              if (v.isArray && !v.bounds.empty()) unit_.fixedArrays.emplace_back(e, v.bounds);
-              else if (v.isArray) e->value = Value::adoptArray(new ArrayBody());
+              // Made when the text runs: Execute refuses to declare an
+              // existing global array again, which must then be left as it is.
+              if (v.isArray && e->value.isArray()) unit_.redeclaresArray = true;
+              if (v.isArray) unit_.fixedArrays.emplace_back(e, v.bounds.empty() ? kDynamicArrayBounds : v.bounds);
             }
           }
           break;
@@ -334,7 +336,7 @@ class Compiler {
             uint32_t slot = scope_->nextSlot++;
             (*scope_->slots)[v.folded] = slot;
             if (v.isArray && !v.bounds.empty()) p->fixedArrays.emplace_back(slot, v.bounds);
-            else if (v.isArray) p->fixedArrays.emplace_back(slot, std::vector<int32_t>{INT32_MIN});
+            else if (v.isArray) p->fixedArrays.emplace_back(slot, kDynamicArrayBounds);
           }
           break;
         case StmtKind::Const:
@@ -551,6 +553,16 @@ class Compiler {
     return makeRaise(errSubNotDefined, u"");
   }
 
+  // A name that nothing declares when a procedure compiles: Execute may yet
+  // declare it in the procedure's frame.
+  bool mayBeFrameName(const Binding& b) const {
+    return scope_->proc && b.kind == Binding::Global && !isKnownGlobal(b.entry);
+  }
+  NodePtr orFrameName(const Binding& b, ast::Name& n, NodePtr global) {
+    if (!mayBeFrameName(b)) return global;
+    return makeFrameName(n.folded, makeFrameExtra(n.folded, n.name), std::move(global));
+  }
+
   NodePtr nameValue(ast::Name& n) {
     Binding b = resolve(n.folded, false, n.name);
     switch (b.kind) {
@@ -560,7 +572,7 @@ class Compiler {
       case Binding::MeMember: return makeMeMember(b.id, {}, false);
       case Binding::Const: return makeConst(b.constant, false);
       case Binding::Pointer: return makePointer(b.pointer);
-      case Binding::Global: return makeGlobal(b.entry, b.checkDeclared);
+      case Binding::Global: return orFrameName(b, n, makeGlobal(b.entry, b.checkDeclared));
       case Binding::Named: return makeNamedObject(b.object);
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
       case Binding::Builtin: return makeBuiltin(b.builtin, {});
@@ -569,7 +581,8 @@ class Compiler {
     }
   }
 
-  NodePtr applyName(ast::Name& n, std::vector<NodePtr> args) {
+  // source: the arguments' syntax, compiled again for a frame name's own path.
+  NodePtr applyName(ast::Name& n, std::vector<NodePtr> args, std::vector<ast::ExprPtr>& source) {
     Binding b = resolve(n.folded, false, n.name);
     switch (b.kind) {
       case Binding::Local: return makeIndex(makeLocal(b.slot), std::move(args));
@@ -578,7 +591,11 @@ class Compiler {
       case Binding::Pointer: return makeIndex(makePointer(b.pointer), std::move(args));
       case Binding::MeMember: return makeMeMember(b.id, std::move(args), true);
       case Binding::Const: return makeApplyValue(makeConst(b.constant, false), std::move(args));
-      case Binding::Global: return makeGlobalCall(b.entry, std::move(args), b.checkDeclared);
+      case Binding::Global: {
+        NodePtr call = makeGlobalCall(b.entry, std::move(args), b.checkDeclared);
+        if (!mayBeFrameName(b)) return call;
+        return makeFrameName(n.folded, makeIndex(makeFrameExtra(n.folded, n.name), exprs(source)), std::move(call));
+      }
       case Binding::Named: return makeApplyValue(makeNamedObject(b.object), std::move(args));
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, std::move(args), true);
       case Binding::Builtin: return makeBuiltin(b.builtin, std::move(args));
@@ -635,14 +652,15 @@ class Compiler {
       case ExprKind::Apply: {
         auto& a = static_cast<ast::Apply&>(e);
         std::vector<NodePtr> args = exprs(a.args);
-        if (a.callee->kind == ExprKind::Name) return applyName(static_cast<ast::Name&>(*a.callee), std::move(args));
+        if (a.callee->kind == ExprKind::Name) return applyName(static_cast<ast::Name&>(*a.callee), std::move(args), a.args);
         if (a.callee->kind == ExprKind::Dot) return dot(static_cast<ast::Dot&>(*a.callee), std::move(args), true);
         return makeApplyValue(expr(*a.callee), std::move(args));
       }
       case ExprKind::Me: return makeMe(hostMe());
       case ExprKind::New: {
         auto& n = static_cast<ast::New&>(e);
-        return makeNew(in_.global(n.folded, true), n.name);
+        bool checkDeclared = explicit_ && resolve(n.folded).kind == Binding::Global;
+        return makeNew(in_.global(n.folded, true), n.name, checkDeclared);
       }
       case ExprKind::Unary: {
         auto& u = static_cast<ast::Unary&>(e);
@@ -671,12 +689,12 @@ class Compiler {
         case Binding::MeMember: return makeMeMember(b.id, {}, false);
         case Binding::Global:
           if (b.entry->proc && scope_->selfEntry == b.entry) break;
-          return makeGlobal(b.entry, forReDim ? false : b.checkDeclared);
+          return orFrameName(b, n, makeGlobal(b.entry, forReDim ? false : b.checkDeclared));
         case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
-        case Binding::Const: return makeRaise(errIllegalAssign, u"Illegal assignment: '" + n.name + u"'");
+        case Binding::Const: return makeRaise(errIllegalAssign, n.name);
         default: break;
       }
-      return makeRaise(errIllegalAssign, u"Illegal assignment: '" + n.name + u"'");
+      return makeRaise(errIllegalAssign, n.name);
     }
     return expr(e);
   }
@@ -765,12 +783,13 @@ class Compiler {
         if (c.callee->kind == ExprKind::Name) {
           auto& n = static_cast<ast::Name&>(*c.callee);
           Binding b = resolve(n.folded, false, n.name);
+          bool variable = b.kind == Binding::Local || b.kind == Binding::Field || b.kind == Binding::Pointer;
           if (b.kind == Binding::Global && !b.entry->proc && !hasArgs) {
-            call = makeGlobal(b.entry, b.checkDeclared);
-          } else if (b.kind == Binding::Local && !hasArgs) {
-            call = makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
+            call = orFrameName(b, n, makeGlobal(b.entry, b.checkDeclared));
+          } else if (variable && !hasArgs) {
+            call = makeCallValue(nameValue(n), n.name);
           } else {
-            call = applyName(n, std::move(args));
+            call = applyName(n, std::move(args), c.args);
           }
         } else if (c.callee->kind == ExprKind::Dot) {
           call = dot(static_cast<ast::Dot&>(*c.callee), std::move(args), hasArgs);

@@ -155,4 +155,8 @@ void raise(int32_t number, std::u16string description) {
   throw ScriptError{number, std::move(description), {}};
 }
 
+void raiseNamed(int32_t number, std::u16string name) {
+  throw ScriptError{number, std::u16string(standardMessage(number)), {}, std::move(name)};
+}
+
 }  // namespace vbs

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vbs {
 
@@ -20,6 +21,7 @@ enum ErrorNumber : int32_t {
   errOutOfStack = 28,
   errSubNotDefined = 35,
   errObjectVarNotSet = 91,
+  errForNotInitialized = 92,
   errInvalidNull = 94,
   errObjectRequired = 424,
   errCantCreate = 429,
@@ -41,12 +43,23 @@ struct ScriptError {
   int32_t number = 0;
   std::u16string description;  // empty: the standard message for number
   std::u16string source;       // empty: the engine's runtime-error source
+  // The name the error is about (the variable of "Variable is undefined"):
+  // error reports show it after the description; Err.Description leaves it out.
+  std::u16string name;
+  std::u16string helpFile;  // as Err.Raise gave or kept them
+  int32_t helpContext = 0;
+
+  ScriptError() = default;
+  ScriptError(int32_t n, std::u16string d, std::u16string s = {}, std::u16string nm = {})
+      : number(n), description(std::move(d)), source(std::move(s)), name(std::move(nm)) {}
 };
 
 // Throws number with its standard message.
 [[noreturn]] void raise(int32_t number);
-// Throws number with a given description (e.g. "Variable is undefined: 'x'").
+// Throws number with a given description.
 [[noreturn]] void raise(int32_t number, std::u16string description);
+// Throws number with its standard message, about the script name `name`.
+[[noreturn]] void raiseNamed(int32_t number, std::u16string name);
 
 // The standard English message for a runtime or syntax error number, or ""
 // when the number has none ("Unknown runtime error" is the caller's choice).

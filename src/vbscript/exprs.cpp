@@ -30,6 +30,15 @@ Value letValue(Value v) {
   return v;
 }
 
+// A variable alone as a statement calls the default member of its object.
+static void callValue(const Value& held, const std::u16string& name) {
+  const Value& v = held.deref();
+  if (!v.isObject()) raiseNamed(errTypeMismatch, name);
+  if (v.isNothing()) raise(errObjectVarNotSet);
+  const Value keep = v;  // the call may replace the variable
+  keep.obj()->invoke(kDefaultMember, CallKind::Method, {});
+}
+
 static void storeTo(Value& slot, Value&& v, bool isSet) {
   if (isSet) {
     if (!v.isObject()) raise(errObjectRequired);
@@ -198,7 +207,7 @@ Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& ar
   ArrayBody& body = base.mutableArr();
   Value* p = &arrayElement(body, idx.span());
   ++body.locks;
-  ++body.refs;
+  ++body.pins;
   hold.keep(&body);
   return p;
 }
@@ -316,7 +325,8 @@ struct GlobalNode final : Node {
       return;
     }
     check();
-    raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
+    if (!entry->declared || entry->cls) raiseNamed(errSubNotDefined, entry->name);
+    callValue(entry->value, entry->name);
   }
 };
 
@@ -395,9 +405,20 @@ struct GlobalCallNode final : Node {
       : entry(e), args(std::move(a)), checkDeclared(check) {
     addressable = true;
   }
+  // A name nothing defines: called as a statement it is an unknown
+  // procedure; in an expression, or assigned through, it is an implicit
+  // variable holding Empty, which cannot be indexed.
   void undefined() {
     if (checkDeclared) raiseUndefined(entry->name);
-    raise(errSubNotDefined, u"Sub or Function not defined: '" + entry->name + u"'");
+    raiseNamed(errSubNotDefined, entry->name);
+  }
+  void undefinedValue() {
+    if (checkDeclared) raiseUndefined(entry->name);
+    raiseNamed(errTypeMismatch, entry->name);
+  }
+  void run(Interp& in) override {
+    if (!entry->proc && !entry->declared) undefined();
+    GlobalCallNode::eval(in);
   }
   const Value& read(Interp& in, Value& tmp) override {
     // tmp arrives Empty: the result is built in place.
@@ -407,7 +428,7 @@ struct GlobalCallNode final : Node {
   }
   Value eval(Interp& in) override {
     if (entry->proc) return callWithNodes<false>(in, entry->proc, nullptr, args);
-    if (!entry->declared) undefined();
+    if (!entry->declared) undefinedValue();
     if (isSimpleVector(entry->value, args.size())) {
       if (const Value* e = plainVectorSlot(in, *entry->value.arr(), args[0].get())) return *e;
       Value keep = entry->value;  // the index may run code that replaces the array
@@ -417,7 +438,7 @@ struct GlobalCallNode final : Node {
   }
   void assign(Interp& in, Value v, bool isSet) override {
     if (entry->proc || entry->isConst) raise(errIllegalAssign);
-    if (!entry->declared) undefined();
+    if (!entry->declared) undefinedValue();
     if (!isSet && !v.isObject() && isSimpleVector(entry->value, args.size())) {
       Value itmp;
       const Value& iv = fetch(in, args[0].get(), itmp);
@@ -560,7 +581,7 @@ struct MemberNode final : Node {
     if (key == cacheKey) return cacheId;
     int32_t id = o->memberId(name);
     if (id == kNoMember)
-      raise(errNoMember, u"Object doesn't support this property or method: '" + name + u"'");
+      raiseNamed(errNoMember, name);
     cacheKey = key;
     cacheId = id;
     return id;
@@ -657,7 +678,8 @@ struct MeNode final : Node {
 struct NewNode final : Node {
   GlobalEntry* entry;
   std::u16string name;
-  NewNode(GlobalEntry* e, std::u16string n) : entry(e), name(std::move(n)) {}
+  bool checkDeclared;
+  NewNode(GlobalEntry* e, std::u16string n, bool check) : entry(e), name(std::move(n)), checkDeclared(check) {}
   Value eval(Interp& in) override {
     if (entry && entry->cls) {
       auto* inst = new ClassInstance(&in, entry->cls);
@@ -669,7 +691,8 @@ struct NewNode final : Node {
       Object* o = newRegExp();
       return Value::object(o);
     }
-    raise(errClassNotDefined, u"Class not defined: '" + name + u"'");
+    if (checkDeclared && !entry->declared) raiseUndefined(name);
+    raiseNamed(errClassNotDefined, name);
   }
 };
 
@@ -679,14 +702,11 @@ struct ErrNode final : Node {
 
 struct RaiseNode final : Node {
   int32_t number;
-  std::u16string description;
-  RaiseNode(int32_t n, std::u16string d) : number(n), description(std::move(d)) {}
+  std::u16string name;
+  RaiseNode(int32_t n, std::u16string nm) : number(n), name(std::move(nm)) {}
   Value eval(Interp&) override { fail(); }
   void assign(Interp&, Value, bool) override { fail(); }
-  [[noreturn]] void fail() {
-    if (description.empty()) raise(number);
-    raise(number, description);
-  }
+  [[noreturn]] void fail() { raiseNamed(number, name); }
 };
 
 struct ApplyValueNode final : Node {
@@ -704,6 +724,58 @@ struct ApplyValueNode final : Node {
   }
 };
 
+struct CallValueNode final : Node {
+  NodePtr variable;
+  std::u16string name;
+  CallValueNode(NodePtr v, std::u16string n) : variable(std::move(v)), name(std::move(n)) {}
+  Value eval(Interp& in) override {
+    run(in);
+    return Value();
+  }
+  void run(Interp& in) override {
+    Value tmp;
+    callValue(fetch(in, variable.get(), tmp), name);
+  }
+};
+
+// ---- variables that Execute declares in a procedure ----
+Value* frameExtra(Interp& in, const std::u16string& folded) {
+  auto* extras = in.frame->extras;
+  if (!extras) [[likely]] return nullptr;
+  auto it = extras->find(folded);
+  return it == extras->end() ? nullptr : it->second.get();
+}
+
+// The variable itself; used only once it exists.
+struct FrameExtraNode final : Node {
+  std::u16string folded, name;
+  FrameExtraNode(std::u16string f, std::u16string n) : folded(std::move(f)), name(std::move(n)) {
+    addressable = true;
+  }
+  Value& cell(Interp& in) { return *frameExtra(in, folded); }
+  Value eval(Interp& in) override { return cell(in).deref(); }
+  const Value& read(Interp& in, Value&) override { return cell(in).deref(); }
+  void assign(Interp& in, Value v, bool isSet) override { storeTo(cell(in), std::move(v), isSet); }
+  Value* address(Interp& in, CallHold&) override { return &cell(in).deref(); }
+  void run(Interp& in) override { callValue(cell(in), name); }
+};
+
+struct FrameNameNode final : Node {
+  std::u16string folded;
+  NodePtr viaExtra, viaGlobal;
+  FrameNameNode(std::u16string f, NodePtr e, NodePtr g)
+      : folded(std::move(f)), viaExtra(std::move(e)), viaGlobal(std::move(g)) {
+    addressable = true;
+  }
+  Node& pick(Interp& in) { return frameExtra(in, folded) ? *viaExtra : *viaGlobal; }
+  Value eval(Interp& in) override { return pick(in).eval(in); }
+  const Value& read(Interp& in, Value& tmp) override { return pick(in).read(in, tmp); }
+  void assign(Interp& in, Value v, bool isSet) override { pick(in).assign(in, std::move(v), isSet); }
+  Value* address(Interp& in, CallHold& hold) override { return pick(in).address(in, hold); }
+  void run(Interp& in) override { pick(in).run(in); }
+  bool test(Interp& in) override { return pick(in).test(in); }
+};
+
 // ---- dynamic code ----
 struct EvalNode final : Node {
   NodePtr text;
@@ -716,7 +788,10 @@ struct ExecuteNode final : Node {
   bool global;
   ExecuteNode(NodePtr t, bool g) : text(std::move(t)), global(g) {}
   Value eval(Interp& in) override {
-    in.runDynamic(toString(text->eval(in)), global ? Interp::DynamicScope::Global : Interp::DynamicScope::Current);
+    // Only a string is code (an object gives its default value).
+    Value code = letValue(text->eval(in));
+    if (!code.isString()) raise(errTypeMismatch);
+    in.runDynamic(code.str(), global ? Interp::DynamicScope::Global : Interp::DynamicScope::Current);
     return Value();
   }
 };
@@ -754,8 +829,7 @@ NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs) {
 }
 NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args) {
   if (args.size() < def->minArgs || (def->maxArgs != 255 && args.size() > def->maxArgs))
-    return makeRaise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" +
-                                       std::u16string(def->name) + u"'");
+    return makeRaise(errWrongArgs, std::u16string(def->name));
   switch (args.size()) {
     case 1: return std::make_unique<FixedBuiltinNode<1>>(def, args);
     case 2: return std::make_unique<FixedBuiltinNode<2>>(def, args);
@@ -771,12 +845,21 @@ NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePt
   return std::make_unique<GlobalMemberNode>(object, std::move(name), std::move(args), hasArgs);
 }
 NodePtr makeMe(Object* hostMe) { return std::make_unique<MeNode>(hostMe); }
-NodePtr makeNew(GlobalEntry* classEntry, std::u16string name) {
-  return std::make_unique<NewNode>(classEntry, std::move(name));
+NodePtr makeNew(GlobalEntry* classEntry, std::u16string name, bool checkDeclared) {
+  return std::make_unique<NewNode>(classEntry, std::move(name), checkDeclared);
+}
+NodePtr makeCallValue(NodePtr variable, std::u16string name) {
+  return std::make_unique<CallValueNode>(std::move(variable), std::move(name));
+}
+NodePtr makeFrameName(std::u16string folded, NodePtr viaExtra, NodePtr viaGlobal) {
+  return std::make_unique<FrameNameNode>(std::move(folded), std::move(viaExtra), std::move(viaGlobal));
+}
+NodePtr makeFrameExtra(std::u16string folded, std::u16string name) {
+  return std::make_unique<FrameExtraNode>(std::move(folded), std::move(name));
 }
 NodePtr makeErr() { return std::make_unique<ErrNode>(); }
-NodePtr makeRaise(int32_t number, std::u16string description) {
-  return std::make_unique<RaiseNode>(number, std::move(description));
+NodePtr makeRaise(int32_t number, std::u16string name) {
+  return std::make_unique<RaiseNode>(number, std::move(name));
 }
 NodePtr makeApplyValue(NodePtr base, std::vector<NodePtr> args) {
   return std::make_unique<ApplyValueNode>(std::move(base), std::move(args));

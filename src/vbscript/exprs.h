@@ -30,14 +30,25 @@ NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> arg
 NodePtr makeNamedObject(Object* object);
 NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);
 NodePtr makeMe(Object* hostMe);
-NodePtr makeNew(GlobalEntry* classEntry, std::u16string name);
+// New name; checkDeclared: under Option Explicit a name that is neither a
+// class nor a declared variable is undefined (500), not an unknown class.
+NodePtr makeNew(GlobalEntry* classEntry, std::u16string name, bool checkDeclared);
+// A variable alone as a statement: calls the default member of the object
+// it holds (13 for any other value).
+NodePtr makeCallValue(NodePtr variable, std::u16string name);
+// A name a procedure's code does not declare: a variable that Execute
+// declared in the running frame (reached through viaExtra, built over
+// makeFrameExtra) when there is one, else the global (viaGlobal).
+NodePtr makeFrameName(std::u16string folded, NodePtr viaExtra, NodePtr viaGlobal);
+NodePtr makeFrameExtra(std::u16string folded, std::u16string name);
 NodePtr makeErr();
 NodePtr makeUnary(Tok op, NodePtr operand);
 NodePtr makeBinary(Tok op, NodePtr left, NodePtr right);
 NodePtr makeEval(NodePtr text);
 NodePtr makeExecute(NodePtr text, bool global);
 NodePtr makeGetRef(NodePtr name);
-NodePtr makeRaise(int32_t number, std::u16string description);
+// A node that raises number (its standard message) about the script name `name` (may be empty).
+NodePtr makeRaise(int32_t number, std::u16string name);
 // expr(args) on any other expression: array element or default member call
 NodePtr makeApplyValue(NodePtr base, std::vector<NodePtr> args);
 

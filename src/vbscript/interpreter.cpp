@@ -42,7 +42,7 @@ std::u16string SourceUnit::lineText(uint32_t line) const {
 }
 
 void raiseUndefined(const std::u16string& name) {
-  raise(errUndefined, u"Variable is undefined: '" + name + u"'");
+  raiseNamed(errUndefined, name);
 }
 
 Interp::Interp(Engine* owner) : engine(owner) {
@@ -125,8 +125,8 @@ void Interp::setErrFrom(const ScriptError& e) {
     err.description = m.empty() ? u"Unknown runtime error" : std::u16string(m);
   }
   err.source = e.source.empty() ? std::u16string(kRuntimeErrorSource) : e.source;
-  err.helpFile.clear();
-  err.helpContext = 0;
+  err.helpFile = e.helpFile;
+  err.helpContext = e.helpContext;
 }
 
 Value Interp::callProc(Proc* p, ClassInstance* me, std::span<Value> args) {
@@ -148,14 +148,11 @@ Value Interp::callProcNodes(Proc* p, ClassInstance* me, const std::vector<NodePt
 }
 
 void raiseWrongArgs(Proc* p) {
-  raise(errWrongArgs, u"Wrong number of arguments or invalid property assignment: '" + p->name + u"'");
+  raiseNamed(errWrongArgs, p->name);
 }
 
 void setUpFrame(Proc* p, Value* base) {
-  for (auto& [slot, bounds] : p->fixedArrays) {
-    if (bounds.size() == 1 && bounds[0] == INT32_MIN) base[slot] = Value::adoptArray(new ArrayBody());
-    else base[slot] = makeFixedArray(bounds);
-  }
+  for (auto& [slot, bounds] : p->fixedArrays) base[slot] = makeFixedArray(bounds);
   for (auto& [slot, value] : p->consts) base[slot] = value;
 }
 
@@ -168,6 +165,7 @@ void Interp::recordError(const ScriptError& e, const Stmt* site) {
     std::u16string_view m = standardMessage(e.number);
     lastError.description = m.empty() ? u"Unknown runtime error" : std::u16string(m);
   }
+  if (!e.name.empty()) lastError.description += u": '" + e.name + u"'";
   lastError.source = e.source.empty() ? std::u16string(kRuntimeErrorSource) : e.source;
   if (site && site->unit) {
     lastError.line = static_cast<int32_t>(site->line) + 1;
@@ -190,6 +188,19 @@ void Interp::recordSyntaxError(const SyntaxError& e, const SourceUnit& unit) {
 namespace {
 
 bool keepsDefinitions(const CompiledUnit& u) { return !u.procs.empty() || !u.classes.empty(); }
+
+// A compile error in text run by Execute or Eval fails the statement that
+// ran it. Text that ends where an expression is due is cut off: a syntax
+// error (1002) rather than a missing expression.
+[[noreturn]] void raiseCompileError(const SyntaxError& e, std::u16string_view text) {
+  int32_t number = e.number;
+  if (number == 1023) {
+    SourceUnit unit(text);
+    size_t at = e.line < unit.lineStarts.size() ? unit.lineStarts[e.line] + e.column : text.size();
+    if (text.find_first_not_of(u" \t", std::min(at, text.size())) == std::u16string_view::npos) number = 1002;
+  }
+  throw ScriptError{number, std::u16string(standardMessage(number)), std::u16string(kCompileErrorSource)};
+}
 
 }  // namespace
 
@@ -275,7 +286,7 @@ void Interp::runDynamic(std::u16string_view text, DynamicScope scope) {
     ast::Program prog = parseProgram(text);
     unit = compileProgram(*this, prog, std::move(source), scope == DynamicScope::Current);
   } catch (const SyntaxError& e) {
-    raise(e.number);
+    raiseCompileError(e, text);
   }
   CompiledUnit* u = unit.get();
   units.push_back(std::move(unit));
@@ -305,6 +316,7 @@ void Interp::runDynamic(std::u16string_view text, DynamicScope scope) {
     }
   } restore{*this, saved, u};
   try {
+    if (u->redeclaresArray) raise(errTypeMismatch);
     for (auto& [entry, bounds] : u->fixedArrays) entry->value = makeFixedArray(bounds);
     runBlock(*this, u->top);
   } catch (const ScriptError&) {
@@ -319,7 +331,7 @@ Value Interp::evalDynamic(std::u16string_view text) {
   try {
     e = parseExpression(text);
   } catch (const SyntaxError& err) {
-    raise(err.number);
+    raiseCompileError(err, text);
   }
   CompiledUnit scratch;
   NodePtr n = compileExpression(*this, *e, scratch);

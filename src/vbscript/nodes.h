@@ -15,7 +15,8 @@ struct Interp;
 struct SourceUnit;
 class CodeBuilder;
 
-// Arrays whose elements are passed ByRef stay alive and locked for the call.
+// Arrays whose elements are passed ByRef stay alive, locked and pinned for
+// the call.
 // Most calls pass no element: the list is allocated only when one is.
 struct CallHold {
   std::vector<ArrayBody*>* arrays = nullptr;
@@ -34,7 +35,8 @@ struct CallHold {
   void release() {
     for (ArrayBody* a : *arrays) {
       --a->locks;
-      Value::adoptArray(a);  // drops the reference taken when locking
+      // The array's last value may have gone during the call.
+      if (--a->pins == 0 && a->refs == 0) delete a;
     }
     delete arrays;
   }

@@ -398,7 +398,7 @@ NodePtr makeBinary(Tok op, NodePtr l, NodePtr r) {
     case Tok::Le: return makeCompare<CompareOp::Le>(std::move(l), std::move(r));
     case Tok::Gt: return makeCompare<CompareOp::Gt>(std::move(l), std::move(r));
     case Tok::Ge: return makeCompare<CompareOp::Ge>(std::move(l), std::move(r));
-    default: return makeRaise(51, u"Internal error");
+    default: return makeRaise(51, u"");
   }
 }
 

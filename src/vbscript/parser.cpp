@@ -47,7 +47,15 @@ class Parser {
 
   ExprPtr expressionOnly() {
     while (at(Tok::Newline)) next();
-    ExprPtr e = expr();
+    const size_t start = pos_;
+    ExprPtr e;
+    try {
+      e = expr();
+    } catch (const SyntaxError& err) {
+      // A statement given where only an expression can stand.
+      if (err.number == 1023 && pos_ == start && cur().kind >= Tok::And) fail(1002);
+      throw;
+    }
     while (at(Tok::Newline)) next();
     if (!at(Tok::End)) fail(1025);
     return e;

@@ -166,6 +166,7 @@ struct CompiledUnit {
   std::vector<std::unique_ptr<ClassDef>> classes;
   std::vector<std::pair<GlobalEntry*, std::vector<int32_t>>> fixedArrays;
   std::deque<Value> hiddenCells;  // With objects of code outside procedures
+  bool redeclaresArray = false;   // Dim of a name that holds a global array
 };
 
 struct Interp {

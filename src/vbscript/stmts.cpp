@@ -29,6 +29,7 @@ Flow runGuarded(Interp& in, Stmt& s) {
 Value makeFixedArray(const std::vector<int32_t>& upperBounds) {
   auto* body = new ArrayBody();
   Value holder = Value::adoptArray(body);
+  if (upperBounds == kDynamicArrayBounds) return holder;
   int64_t total = 1;
   for (int32_t ub : upperBounds) {
     if (ub < -1) raise(errSubscript);
@@ -178,13 +179,21 @@ struct CallStmtNode final : Stmt {
 
 }  // namespace
 
+namespace {
+// Under On Error Resume Next: the error goes to Err, and the caller goes on
+// with the statement that follows the failed part in the text.
+void resumeAfter(Interp& in, const ScriptError& e) {
+  in.setErrFrom(e);
+  in.errorSiteSet = false;
+}
+}  // namespace
+
 bool evalConditionGuarded(Interp& in, Node& cond) {
   // Under On Error Resume Next a failing condition continues into the Then part.
   try {
     return cond.test(in);
   } catch (const ScriptError& e) {
-    in.setErrFrom(e);
-    in.errorSiteSet = false;
+    resumeAfter(in, e);
     return true;
   }
 }
@@ -224,19 +233,46 @@ struct IfStmt final : Stmt {
   }
 };
 
+// Case values are compared with the subject as the values they evaluate to:
+// a literal on either side converts nothing.
 struct SelectStmt final : Stmt {
   NodePtr subject;
   std::vector<CaseClause> cases;
+  static bool matches(Interp& in, const Value& subj, Node& v) {
+    Value t;
+    const Value& cv = v.read(in, t);
+    Value r = opCompare(CompareOp::Eq, subj, cv, false, false);
+    return r.type() == vtBoolean && r.asBoolean();
+  }
   Flow exec(Interp& in) override {
-    Value subj = subject->eval(in);
-    if (subj.isObject()) subj = defaultValue(subj);
+    if (in.frame->resumeNext) [[unlikely]] return resuming(in);
+    Value subj = letValue(subject->eval(in));
+    for (CaseClause& c : cases) {
+      if (c.values.empty()) return runBlock(in, c.body);
+      for (NodePtr& v : c.values)
+        if (matches(in, subj, *v)) return runBlock(in, c.body);
+    }
+    return Flow::Normal;
+  }
+  // Under On Error Resume Next a failing subject goes on with the first
+  // clause's statements, a failing Case value with that clause's.
+  Flow resuming(Interp& in) {
+    Value subj;
+    try {
+      subj = letValue(subject->eval(in));
+    } catch (const ScriptError& e) {
+      resumeAfter(in, e);
+      return cases.empty() ? Flow::Normal : runBlock(in, cases.front().body);
+    }
     for (CaseClause& c : cases) {
       if (c.values.empty()) return runBlock(in, c.body);
       for (NodePtr& v : c.values) {
-        Value t;
-        const Value& cv = v->read(in, t);
-        Value r = opCompare(CompareOp::Eq, subj, cv, subject->literal, v->literal);
-        if (r.type() == vtBoolean && r.asBoolean()) return runBlock(in, c.body);
+        try {
+          if (matches(in, subj, *v)) return runBlock(in, c.body);
+        } catch (const ScriptError& e) {
+          resumeAfter(in, e);
+          return runBlock(in, c.body);
+        }
       }
     }
     return Flow::Normal;
@@ -327,9 +363,28 @@ struct ForStmt final : Stmt, ForControl {
     advance(counter, inc);
     return !pastEnd(counter, end, inc);
   }
+  // Under On Error Resume Next, failing bounds leave the counter alone and go
+  // on into the body; its Next then fails with 92 (the loop never started).
+  bool boundsResuming(Interp& in, Value& start, Value& end, Value& inc) {
+    try {
+      bounds(in, start, end, inc);
+      return true;
+    } catch (const ScriptError& e) {
+      resumeAfter(in, e);
+      return false;
+    }
+  }
   Flow exec(Interp& in) override {
     Value start, end, inc;
-    bounds(in, start, end, inc);
+    if (!in.frame->resumeNext) [[likely]] {
+      bounds(in, start, end, inc);
+    } else if (!boundsResuming(in, start, end, inc)) {
+      Flow f = runBlock(in, body);
+      if (f == Flow::ExitFor) return Flow::Normal;
+      if (f != Flow::Normal) return f;
+      in.frame->current = this;
+      raise(errForNotInitialized);
+    }
     CallHold hold;
     Value* v = var->address(in, hold);
     if (!v) raise(errIllegalAssign);
@@ -354,8 +409,25 @@ struct ForStmt final : Stmt, ForControl {
 struct ForEachStmt final : Stmt {
   NodePtr var, group;
   Block body;
+  // Under On Error Resume Next a group that fails or is no collection goes
+  // on into the body, once, with the loop variable untouched.
+  Flow resumeIntoBody(Interp& in, const ScriptError& e) {
+    resumeAfter(in, e);
+    Flow f = runBlock(in, body);
+    return f == Flow::ExitFor ? Flow::Normal : f;
+  }
   Flow exec(Interp& in) override {
-    Value g = group->eval(in);
+    Value g;
+    if (!in.frame->resumeNext) [[likely]] {
+      g = group->eval(in);
+    } else {
+      try {
+        g = group->eval(in);
+        if (!g.isArray() && (!g.isObject() || g.isNothing())) raise(errNotCollection);
+      } catch (const ScriptError& e) {
+        return resumeIntoBody(in, e);
+      }
+    }
     CallHold hold;
     if (g.isArray()) {
       Value snapshot = g;  // iterate the elements as they were
@@ -399,7 +471,18 @@ struct DoStmt final : Stmt {
   Block body;
   bool keepGoing(Interp& in) {
     if (!condition) return true;
-    bool c = evalCondition(in, *condition);
+    if (in.frame->resumeNext) [[unlikely]] {
+      // A failing condition goes on with the statement after it: the body
+      // for a test at the top, what follows the loop for one at the end.
+      try {
+        bool c = condition->test(in);
+        return until ? !c : c;
+      } catch (const ScriptError& e) {
+        resumeAfter(in, e);
+        return !testAtEnd;
+      }
+    }
+    bool c = condition->test(in);
     return until ? !c : c;
   }
   Flow exec(Interp& in) override {
@@ -441,8 +524,20 @@ struct WithStmt final : Stmt {
   NodePtr slot, object;
   Block body;
   Flow exec(Interp& in) override {
-    Value o = object->eval(in);
-    if (!o.isObject()) raise(errObjectRequired);
+    Value o;
+    if (!in.frame->resumeNext) [[likely]] {
+      o = object->eval(in);
+      if (!o.isObject()) raise(errObjectRequired);
+    } else {
+      // The body still runs; its .members then find no object (424).
+      try {
+        o = object->eval(in);
+        if (!o.isObject()) raise(errObjectRequired);
+      } catch (const ScriptError& e) {
+        resumeAfter(in, e);
+        o = Value();
+      }
+    }
     CallHold none;
     Value* s = slot->address(in, none);
     Value saved = std::move(*s);

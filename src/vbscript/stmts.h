@@ -38,7 +38,10 @@ struct ReDimTarget {
 };
 StmtPtr makeReDim(std::vector<ReDimTarget> items, bool preserve);
 StmtPtr makeErase(std::vector<NodePtr> targets);
-// Creates a fixed-size array value (Dim a(3, 4)).
+// The upper bounds of `Dim a()`: a dynamic array with no elements yet.
+inline const std::vector<int32_t> kDynamicArrayBounds{INT32_MIN};
+// Creates the array a Dim declares: fixed-size (Dim a(3, 4)), or dynamic
+// and empty for kDynamicArrayBounds.
 Value makeFixedArray(const std::vector<int32_t>& upperBounds);
 
 }  // namespace vbs

@@ -71,7 +71,15 @@ struct ArrayBody {
   std::vector<int32_t> count;   // element count per dimension
   std::vector<Value> items;
   uint16_t locks = 0;           // For Each or a ByRef element argument in progress
+  // ByRef element arguments in progress: pointers into items are live. The
+  // body then outlives its last value, and is never shared: a copy of the
+  // value copies the elements, so writes through the pointers reach only
+  // the array that was passed.
+  uint16_t pins = 0;
   bool fixed = false;           // declared with bounds: Dim a(5)
+
+  // A fresh unlocked body with copies of the elements (refs 1).
+  ArrayBody* copy() const;
 };
 
 class Value {
@@ -235,9 +243,7 @@ class Value {
   // Writable array body; copies the elements first when shared.
   ArrayBody& mutableArr() {
     if (u_.a->refs != 1) {
-      ArrayBody* copy = new ArrayBody(*u_.a);
-      copy->refs = 1;
-      copy->locks = 0;
+      ArrayBody* copy = u_.a->copy();
       --u_.a->refs;
       u_.a = copy;
     }
@@ -285,6 +291,14 @@ static_assert(sizeof(Value) == 16, "values stay 16 bytes");
 
 namespace vbs {
 
+inline ArrayBody* ArrayBody::copy() const {
+  auto* c = new ArrayBody(*this);
+  c->refs = 1;
+  c->locks = 0;
+  c->pins = 0;
+  return c;
+}
+
 inline Value Value::object(Object* obj) {
   Value r(vtObject);
   r.u_.o = obj;
@@ -296,7 +310,10 @@ inline void Value::retain() noexcept {
   if (!counted_) return;
   switch (type_) {
     case vtString: ++u_.s->refs; break;
-    case vtVariantArray: ++u_.a->refs; break;
+    case vtVariantArray:
+      if (u_.a->pins) [[unlikely]] u_.a = u_.a->copy();
+      else ++u_.a->refs;
+      break;
     case vtObject: if (u_.o) u_.o->addRef(); break;
     default: break;
   }
@@ -310,7 +327,7 @@ inline void Value::release() noexcept {
 inline void Value::releaseCounted() noexcept {
   switch (type_) {
     case vtString: if (--u_.s->refs == 0) StringBody::destroy(u_.s); break;
-    case vtVariantArray: if (--u_.a->refs == 0) delete u_.a; break;
+    case vtVariantArray: if (--u_.a->refs == 0 && !u_.a->pins) delete u_.a; break;
     case vtObject: if (u_.o) u_.o->release(); break;
     default: break;
   }

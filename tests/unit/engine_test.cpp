@@ -64,6 +64,39 @@ TEST_F(EngineFixture, RuntimeErrorReportsLineTextAndSource) {
   EXPECT_EQ(vbs::toUtf8(e.source), "VBScript runtime error");
 }
 
+// The report names what failed; Err.Description is the plain message.
+TEST_F(EngineFixture, ErrorReportNamesWhatErrDescriptionLeavesOut) {
+  struct Case {
+    const char* setup;
+    const char* code;
+    int32_t number;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"Option Explicit\n", "qq = 1", 500, "Variable is undefined: 'qq'"},
+      {"", "Err.Bogus", 438, "Object doesn't support this property or method: 'Bogus'"},
+      {"", "NoSuchSub 1", 35, "Sub or Function not defined: 'NoSuchSub'"},
+      {"", "Set o = New Missing", 506, "Class not defined: 'Missing'"},
+      {"", "x = NoSuchFn(1)", 13, "Type mismatch: 'NoSuchFn'"},
+      {"Const K = 1\n", "K = 2", 501, "Illegal assignment: 'K'"},
+      {"", "Call UBound(1, 2, 3)", 450, "Wrong number of arguments or invalid property assignment: 'ubound'"},
+      {"", "x = 1 / 0", 11, "Division by zero"},
+  };
+  for (const Case& c : cases) {
+    out.clear();
+    engine.reset();
+    engine.addObject(u"Me", new Host(engine, out), true);
+    EXPECT_TRUE(run(std::string(c.setup) + "On Error Resume Next\n" + c.code + "\nEcho Err.Description")) << c.code;
+    std::string report(c.report);
+    EXPECT_EQ(out, report.substr(0, report.find(": '")) + "\n") << c.code;
+    engine.reset();
+    engine.addObject(u"Me", new Host(engine, out), true);
+    EXPECT_FALSE(run(std::string(c.setup) + c.code)) << c.code;
+    EXPECT_EQ(engine.lastError().number, c.number) << c.code;
+    EXPECT_EQ(vbs::toUtf8(engine.lastError().description), c.report) << c.code;
+  }
+}
+
 TEST_F(EngineFixture, SyntaxErrorStopsTheTextBeforeItRuns) {
   EXPECT_FALSE(run("Echo \"first\"\nIf x Then\nEcho \"x\"\n"));
   EXPECT_EQ(out, "");

@@ -44,10 +44,10 @@ Sub Counts()
   Echo "right count " & TwoArgs(1, 2) & " " & w.Size(3) & " " & f("a", "b")
 End Sub
 Counts
-' expect: 450 Wrong number of arguments or invalid property assignment: 'TwoArgs' kept
-' expect: 450 Wrong number of arguments or invalid property assignment: 'TwoArgs'
+' expect: 450 Wrong number of arguments or invalid property assignment kept
+' expect: 450 Wrong number of arguments or invalid property assignment
 ' expect: 450
-' expect: 450 Wrong number of arguments or invalid property assignment: 'NoArgs'
+' expect: 450 Wrong number of arguments or invalid property assignment
 ' expect: 450 kept
 ' expect: 450 kept
 ' expect: 450 kept
@@ -63,7 +63,7 @@ Sub Undefined()
   Echo Err.Number
 End Sub
 Undefined
-' expect: 35 Sub or Function not defined: 'NotThere'
+' expect: 35 Sub or Function not defined
 ' expect: 35
 
 ' A procedure replaced by ExecuteGlobal: callers compiled before it call the

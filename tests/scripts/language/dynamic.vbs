@@ -30,11 +30,11 @@ Echo IsEmpty(fresh) & " " & madeGlobal
 On Error Resume Next
 Execute "x = "
 Echo Err.Number
-' expect: 1023
+' expect: 1002
 Err.Clear
 v = Eval("1 +")
 Echo Err.Number
-' expect: 1023
+' expect: 1002
 Err.Clear
 Execute "Err.Raise 17"
 Echo Err.Number

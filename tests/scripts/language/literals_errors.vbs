@@ -14,13 +14,13 @@ Try "x = 1e309"
 Try "x = &H123456789"
 ' expect: 1031
 Try "x = 1 +"
-' expect: 1023
+' expect: 1002
 Try "x = (1 + 2"
 ' expect: 1006
 Try "If x Then"
 ' expect: 1014
 Try "For i = 1 To"
-' expect: 1023
+' expect: 1002
 Try "For i = 1 2"
 ' expect: 1013
 Try "Do" & vbCrLf & "x = 1"

@@ -16,7 +16,7 @@ Echo LIMIT
 On Error Resume Next
 notDeclared = 5
 Echo Err.Number & " " & Err.Description
-' expect: 500 Variable is undefined: 'notDeclared'
+' expect: 500 Variable is undefined
 Err.Clear
 Echo readMissing
 Echo Err.Number
