@@ -35,5 +35,6 @@ Echo Compile("Set o = Nothing : x = o Is Not o")
 ' After arithmetic, concatenation or a sign, Not is still no operand.
 Echo Compile("x = 1 + Not 0") & " " & Compile("x = ""a"" & Not 0") & " " & Compile("x = 2 * Not 1") & " " & Compile("x = -Not 1")
 ' expect: 1023 1023 1023 1023
+' (Text that ends where the operand is due is cut off: 1002.)
 Echo Compile("x = 2 ^ Not 1") & " " & Compile("x = 5 Mod Not 1") & " " & Compile("x = 5 \ Not 1") & " " & Compile("x = 1 = Not")
-' expect: 1023 1023 1023 1023
+' expect: 1023 1023 1023 1002

@@ -32,31 +32,29 @@ Loop While 1 / (2 - n) > 0
 Echo "second test: " & n & ", err " & Err.Number
 ' expect: second test: 2, err 11
 
-' A condition tested at the top: the body runs (Do While, Do Until, While);
-' each test fails again, so only Exit ends these.
-Err.Clear
-n = 0
-Do While Fail()
-  n = n + 1
-  If n > 2 Then Exit Do
-Loop
-Echo "do while: " & n & ", err " & Err.Number
-' expect: do while: 3, err 5
-Err.Clear
-n = 0
-Do Until Fail()
-  n = n + 1
-  If n > 2 Then Exit Do
-Loop
-Echo "do until: " & n & ", err " & Err.Number
-' expect: do until: 3, err 5
-Err.Clear
-n = 0
-Do While n < 3
-  n = n + 1
-Loop
-Echo "no error: " & n & ", err " & Err.Number
-' expect: no error: 3, err 0
+' A condition tested at the top: the body runs (Do While, Do Until; While
+' below); each test fails again, so only Exit ends these. Run from a
+' procedure with its own handler.
+Sub TopTest(which)
+  On Error Resume Next
+  Dim runs
+  runs = 0
+  Select Case which
+    Case 1
+      Do While Fail() : runs = runs + 1 : If runs > 2 Then Exit Do
+      Loop
+    Case 2
+      Do Until Fail() : runs = runs + 1 : If runs > 2 Then Exit Do
+      Loop
+    Case 3
+      Do While runs < 3 : runs = runs + 1 : Loop
+  End Select
+  Echo which & ": " & runs & ", err " & Err.Number
+End Sub
+For i = 1 To 3 : TopTest i : Next
+' expect: 1: 3, err 5
+' expect: 2: 3, err 5
+' expect: 3: 3, err 0
 
 ' For with a failing start, end or step: the body runs once with the counter
 ' untouched, and Next fails with 92, which replaces the first error.
