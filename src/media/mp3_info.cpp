@@ -308,6 +308,17 @@ bool MP3Info::analyse(const ByteSource& source, uint64_t size) {
   }
 }
 
+bool MP3Info::analyse(std::string_view bytes) {
+  return analyse(
+      [bytes](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
+        if (offset >= bytes.size()) return 0;
+        const size_t n = std::min<size_t>(size, bytes.size() - static_cast<size_t>(offset));
+        std::memcpy(buffer, bytes.data() + offset, n);
+        return n;
+      },
+      bytes.size());
+}
+
 std::optional<std::pair<uint64_t, int32_t>> MP3Info::findFirstFrame(const ByteSource& source, uint64_t size) {
   Id3Recogniser id3;
   SyncRecogniser sync;

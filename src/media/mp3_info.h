@@ -60,6 +60,8 @@ class MP3Info {
   bool ReadMP3Info(const std::string& path);
   // The same over any bytes of the given size.
   bool analyse(const ByteSource& source, uint64_t size);
+  // The same over bytes in memory.
+  bool analyse(std::string_view bytes);
 
   int32_t FileSize = 0;
   int32_t FirstFrame = 0;

@@ -8,37 +8,32 @@ namespace platform {
 
 namespace {
 
-// Opens the device; nothing follows a link to a terminal or waits on a FIFO.
-int openDevice(const std::string& device, int flags) {
-  return ::open(device.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+// Opens the device (never as a controlling terminal, never waiting on a
+// FIFO) and moves one byte at offset port with io (pread or pwrite).
+template <class Io>
+int transferByte(const std::string& device, int flags, uint16_t port, Io io) {
+  int fd = ::open(device.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno;
+  ssize_t n;
+  do n = io(fd, port);
+  while (n < 0 && errno == EINTR);
+  const int err = n == 1 ? 0 : n == 0 ? EIO : errno;
+  ::close(fd);
+  return err;
 }
 
 }  // namespace
 
 int readPortByte(const std::string& device, uint16_t port, uint8_t& value) {
-  int fd = openDevice(device, O_RDONLY);
-  if (fd < 0) return errno;
-  ssize_t n;
-  do n = ::pread(fd, &value, 1, port);
-  while (n < 0 && errno == EINTR);
-  int err = n == 1 ? 0 : n == 0 ? EIO : errno;
-  ::close(fd);
-  return err;
+  return transferByte(device, O_RDONLY, port, [&value](int fd, off_t at) { return ::pread(fd, &value, 1, at); });
 }
 
 int writePortByte(const std::string& device, uint16_t port, uint8_t value) {
-  int fd = openDevice(device, O_WRONLY);
-  if (fd < 0) return errno;
-  ssize_t n;
-  do n = ::pwrite(fd, &value, 1, port);
-  while (n < 0 && errno == EINTR);
-  int err = n == 1 ? 0 : n == 0 ? EIO : errno;
-  ::close(fd);
-  return err;
+  return transferByte(device, O_WRONLY, port, [value](int fd, off_t at) { return ::pwrite(fd, &value, 1, at); });
 }
 
 bool portDeviceUsable(const std::string& device) {
-  int fd = openDevice(device, O_RDWR);
+  int fd = ::open(device.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return false;
   ::close(fd);
   return true;

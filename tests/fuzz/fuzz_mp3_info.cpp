@@ -13,14 +13,7 @@ namespace {
 
 void check(const std::string& bytes) {
   zezo::MP3Info info;
-  const bool ok = info.analyse(
-      [&bytes](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
-        if (offset >= bytes.size()) return 0;
-        size_t n = std::min<size_t>(size, bytes.size() - static_cast<size_t>(offset));
-        std::memcpy(buffer, bytes.data() + offset, n);
-        return n;
-      },
-      bytes.size());
+  const bool ok = info.analyse(std::string_view(bytes));
   if (!ok) {
     if (info.FileSize != 0 || info.FirstFrame != 0 || info.Layer != 0) std::abort();  // reset on failure
     return;

@@ -58,16 +58,7 @@ std::string frames(const HeaderFields& f, size_t count) {
   return out;
 }
 
-bool analyse(MP3Info& info, const std::string& bytes) {
-  return info.analyse(
-      [&bytes](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
-        if (offset >= bytes.size()) return 0;
-        size_t n = std::min<size_t>(size, bytes.size() - static_cast<size_t>(offset));
-        std::memcpy(buffer, bytes.data() + offset, n);
-        return n;
-      },
-      bytes.size());
-}
+bool analyse(MP3Info& info, const std::string& bytes) { return info.analyse(std::string_view(bytes)); }
 
 // An ID3v2 tag header: "ID3", version, revision, flags, four size bytes.
 std::string id3v2(uint8_t majorVersion, uint8_t flags, const char (&sizeBytes)[5]) {
