@@ -37,6 +37,9 @@ Value convertArg(const Value& arg, ArgKind kind) {
   const Value& v = arg.deref();
   switch (kind) {
     case ArgKind::Text: return v.isString() ? v : Value::string(toString(v));
+    case ArgKind::ComponentText:
+      if (v.type() == vtBoolean) return Value::string(v.asBoolean() ? u"-1" : u"0");
+      return v.isString() ? v : Value::string(toString(v));
     case ArgKind::Int16: return Value::integer(toInteger(v));
     case ArgKind::Int32: return Value::long_(toLong(v));
     case ArgKind::Double: return Value::dbl(toDouble(v));
@@ -61,6 +64,15 @@ Value HostObject::invoke(int32_t id, CallKind kind, std::span<Value> args) {
 
   const size_t given = assigning ? args.size() - 1 : args.size();
   if (assigning && args.empty()) raise(errWrongArgs);
+  if (!assigning && given > 0 && m.params.empty()) {
+    // m.SubMatches(0): arguments for a member that takes none go to the
+    // default member of the object it returns.
+    Args none(0);
+    const Value result = m.get(*this, none);
+    const Value& r = result.deref();
+    if (!r.isObject() || r.isNothing()) raise(errWrongArgs);
+    return r.obj()->invoke(kDefaultMember, CallKind::Get, args);
+  }
   size_t required = 0;
   for (const Param& p : m.params)
     if (!p.defaultValue) ++required;

@@ -37,6 +37,9 @@ namespace vbs {
 
 enum class ArgKind : uint8_t {
   Text,   // ustring (CStr rules)
+  // ustring as a component receives text: like Text, but a Boolean is its
+  // number, "-1" or "0" (the built-in RegExp's arguments)
+  ComponentText,
   Int16,  // 16-bit integer (CInt rules: banker's rounding, 6 when out of range)
   Int32,  // 32-bit integer (CLng rules)
   Double, // CDbl rules

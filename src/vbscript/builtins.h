@@ -38,6 +38,9 @@ inline constexpr int32_t kMissingArgument = static_cast<int32_t>(0x80020004);
 
 // Case-insensitive; nullptr when name is no built-in function.
 const BuiltinDef* findBuiltin(std::u16string_view name);
+// True for the numeric conversions (CInt, CDbl, ...), whose result cannot be
+// discarded: called as a statement they raise 458 once the argument converts.
+bool resultMustBeUsed(const BuiltinDef& def);
 // Case-insensitive; nullptr when name is no built-in constant (vbCrLf, ...).
 const Value* findConstant(std::u16string_view name);
 

@@ -11,16 +11,18 @@ Value makeArray(std::vector<Value>&& items) {
   return Value::adoptArray(body);
 }
 
-ArrayBody& arrayArg(const Value& v) {
-  if (v.isNull()) raise(errInvalidNull);
-  if (!v.isArray()) raise(errTypeMismatch);
-  return *v.arr();
+ArrayBody& arrayArg(const Value& v, Value& holder) {
+  const Value& a = plain(v, holder);
+  if (a.isNull()) raise(errInvalidNull);
+  if (!a.isArray()) raise(errTypeMismatch);
+  return *a.arr();
 }
 
-// The elements of a one-dimensional array argument (Join, Filter).
-static const std::vector<Value>& vectorArg(const Value& v) {
-  ArrayBody& a = arrayArg(v);
-  if (a.count.size() != 1) raise(errInvalidCall);
+// The elements of a one-dimensional array argument (Join, Filter); more
+// dimensions give multiDimError.
+static const std::vector<Value>& vectorArg(const Value& v, Value& holder, int32_t multiDimError) {
+  ArrayBody& a = arrayArg(v, holder);
+  if (a.count.size() != 1) raise(multiDimError);
   return a.items;
 }
 
@@ -36,9 +38,11 @@ Value Array(BuiltinContext&, Args args) {
 }
 
 // LBound/UBound(a[, dimension]): dimensions count from 1; an array without
-// dimensions (Dim a()) or a bad dimension gives 9.
+// dimensions (Dim a()) or a bad dimension gives 9. Null is no array (13).
 static Value bound(Args args, bool upper) {
-  ArrayBody& a = arrayArg(args[0]);
+  if (args[0].isNull()) raise(errTypeMismatch);
+  Value holder;
+  ArrayBody& a = arrayArg(args[0], holder);
   const int32_t dim = given(args, 1) ? longArg(args[1]) : 1;
   if (dim < 1 || static_cast<size_t>(dim) > a.count.size()) raise(errSubscript);
   const size_t d = static_cast<size_t>(dim - 1);
@@ -76,7 +80,8 @@ Value Split(BuiltinContext&, Args args) {
 }
 
 Value Join(BuiltinContext&, Args args) {
-  const std::vector<Value>& items = vectorArg(args[0]);
+  Value holder;
+  const std::vector<Value>& items = vectorArg(args[0], holder, errTypeMismatch);
   ustring t1;
   ustring_view delim = given(args, 1) ? textArg(args[1], t1) : ustring_view(u" ");
   ustring out;
@@ -94,7 +99,8 @@ Value Join(BuiltinContext&, Args args) {
 // Filter(arr, value[, include[, compare]]): the elements containing value
 // (or, with include False, those not containing it), as strings.
 Value Filter(BuiltinContext&, Args args) {
-  const std::vector<Value>& items = vectorArg(args[0]);
+  Value holder;
+  const std::vector<Value>& items = vectorArg(args[0], holder, errInvalidCall);
   ustring t1;
   ustring_view match = textArg(args[1], t1);
   const bool include = given(args, 2) ? toBoolean(args[2]) : true;

@@ -18,10 +18,8 @@ char16_t firstChar(const Value& arg) {
   return s[0];
 }
 
-// A character code for Chr/ChrB: 0..255 through the active code page.
-Value charFromCode(const Value& arg) {
-  int32_t code = longArg(arg);
-  if (code < 0 || code > 255) raise(errInvalidCall);
+// The character of a code 0..255 through the active code page.
+Value charFromCode(int32_t code) {
   return Value::string(ustring(1, platform::CodePage::active().toChar(static_cast<uint8_t>(code))));
 }
 
@@ -45,15 +43,36 @@ ustring fromBytes(std::string_view bytes) {
   return s;
 }
 
+// The bytes of a text argument: two a character, less a final half
+// character of an odd-length byte string.
+std::string bytesOf(const Value& text, ustring& holder) {
+  std::string bytes = toBytes(textArg(text, holder));
+  if (text.isString()) bytes.resize(text.strBytes());
+  return bytes;
+}
+
+// A string of the given bytes; an odd count ends in a one-byte character.
+Value byteString(std::string_view bytes) {
+  Value s = Value::string(fromBytes(bytes));
+  if (bytes.size() % 2) s.markOddByte();
+  return s;
+}
+
+// The byte length of a text argument (LenB).
+size_t byteLength(const Value& text) {
+  if (text.isString()) return text.strBytes();
+  return toString(text).size() * 2;
+}
+
 // Bytes [from, from + n) of a string, clipped to its end.
 Value byteSlice(const Value& text, size_t from, size_t n) {
   ustring tmp;
   ustring_view s = textArg(text, tmp);
-  const size_t total = s.size() * 2;
+  const size_t total = text.isString() ? text.strBytes() : s.size() * 2;
   if (from >= total) return Value::string(ustring());
   n = std::min(n, total - from);
   if (from % 2 == 0 && n % 2 == 0) return Value::string(s.substr(from / 2, n / 2));
-  return Value::string(fromBytes(std::string_view(toBytes(s)).substr(from, n)));
+  return byteString(std::string_view(toBytes(s)).substr(from, n));
 }
 
 }  // namespace
@@ -66,19 +85,31 @@ Value Asc(BuiltinContext&, Args args) {
 }
 
 // AscB: the byte ChrB made the character from; for a character outside the
-// code page its first (low) byte.
+// code page its first (low) byte. The result is a Byte.
 Value AscB(BuiltinContext&, Args args) {
   char16_t c = firstChar(args[0]);
   int byte = platform::CodePage::active().toByte(c);
-  return Value::integer(static_cast<int16_t>(byte < 0 ? (c & 0xFF) : byte));
+  return Value::byte(static_cast<uint8_t>(byte < 0 ? (c & 0xFF) : byte));
 }
 
 Value AscW(BuiltinContext&, Args args) {
   return Value::integer(static_cast<int16_t>(firstChar(args[0])));
 }
 
-Value Chr(BuiltinContext&, Args args) { return charFromCode(args[0]); }
-Value ChrB(BuiltinContext&, Args args) { return charFromCode(args[0]); }
+Value Chr(BuiltinContext&, Args args) {
+  const int32_t code = longArg(args[0]);
+  if (code < 0 || code > 255) raise(errInvalidCall);
+  return charFromCode(code);
+}
+
+// ChrB: a one-byte string; a code that is no byte overflows (6).
+Value ChrB(BuiltinContext&, Args args) {
+  const int32_t code = longArg(args[0]);
+  if (code < 0 || code > 255) raise(errOverflow);
+  Value s = charFromCode(code);
+  s.markOddByte();
+  return s;
+}
 
 Value ChrW(BuiltinContext&, Args args) {
   int32_t code = longArg(args[0]);
@@ -90,8 +121,7 @@ Value LenB(BuiltinContext&, Args args) {
   Value holder;
   const Value& v = plain(args[0], holder);
   if (v.isNull()) return Value::null();
-  ustring tmp;
-  return Value::long_(static_cast<int32_t>(textArg(v, tmp).size() * 2));
+  return Value::long_(static_cast<int32_t>(byteLength(v)));
 }
 
 Value LeftB(BuiltinContext&, Args args) {
@@ -107,12 +137,12 @@ Value RightB(BuiltinContext&, Args args) {
   const Value& v = plain(args[0], holder);
   const size_t n = static_cast<size_t>(countArg(args[1]));
   if (v.isNull()) return Value::null();
-  ustring tmp;
-  const size_t total = textArg(v, tmp).size() * 2;
+  const size_t total = byteLength(v);
   return n >= total ? byteSlice(v, 0, total) : byteSlice(v, total - n, n);
 }
 
 Value MidB(BuiltinContext&, Args args) {
+  rejectNullArgs(args, 2);
   Value holder;
   const Value& v = plain(args[0], holder);
   const size_t start = static_cast<size_t>(positionArg(args[1]));
@@ -131,7 +161,7 @@ Value InStrB(BuiltinContext&, Args args) {
   const Value& b = *in.needle;
   if (a.isNull() || b.isNull()) return Value::null();
   ustring t1, t2;
-  std::string hay = toBytes(textArg(a, t1)), needle = toBytes(textArg(b, t2));
+  std::string hay = bytesOf(a, t1), needle = bytesOf(b, t2);
   if (hay.empty() || start > hay.size()) return Value::long_(0);
   if (needle.empty()) return Value::long_(static_cast<int32_t>(start));
   if (textCompare) {

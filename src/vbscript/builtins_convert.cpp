@@ -67,8 +67,7 @@ Value Round(BuiltinContext&, Args args) {
   switch (v.type()) {
     case vtNull: return Value::null();
     case vtEmpty: return Value::integer(0);
-    case vtBoolean: return Value::integer(v.asBoolean() ? -1 : 0);
-    case vtByte: case vtInteger: case vtLong: return v;
+    case vtBoolean: case vtByte: case vtInteger: case vtLong: return v;  // already whole
     case vtSingle:
       return Value::single(static_cast<float>(roundDecimals(v.asSingle(), decimals)));
     case vtDouble: return Value::dbl(roundDecimals(v.asDouble(), decimals));

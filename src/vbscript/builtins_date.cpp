@@ -195,6 +195,7 @@ Value Weekday(BuiltinContext&, Args args) {
 }
 
 Value WeekdayName(BuiltinContext&, Args args) {
+  rejectNullArgs(args, 1);
   const int32_t n = longArg(args[0]);
   const bool abbreviate = given(args, 1) && toBoolean(args[1]);
   const int firstDay = firstDayArg(args, 2);
@@ -204,6 +205,7 @@ Value WeekdayName(BuiltinContext&, Args args) {
 }
 
 Value MonthName(BuiltinContext&, Args args) {
+  rejectNullArgs(args, 1);
   const int32_t n = longArg(args[0]);
   const bool abbreviate = given(args, 1) && toBoolean(args[1]);
   if (n < 1 || n > 12) raise(errInvalidCall);
@@ -228,15 +230,25 @@ Value TimeSerial(BuiltinContext&, Args args) {
   return Value::date(serialOf(1899, 12, 30, h, n, s));
 }
 
+// DateValue and TimeValue read a date or its text: Null is 94, and a
+// number (or Empty, or a Boolean) is no date text (13).
+static double dateOrDateText(const Value& arg) {
+  Value holder;
+  const Value& v = plain(arg, holder);
+  switch (v.type()) {
+    case vtDate: return v.asDate();
+    case vtString: return toDate(v);
+    case vtNull: raise(errInvalidNull);
+    default: raise(errTypeMismatch);
+  }
+}
+
 Value DateValue(BuiltinContext&, Args args) {
-  double serial;
-  if (!dateArg(args[0], serial)) return Value::null();
-  return Value::date(std::trunc(serial) + 0.0);
+  return Value::date(std::trunc(dateOrDateText(args[0])) + 0.0);
 }
 
 Value TimeValue(BuiltinContext&, Args args) {
-  double serial;
-  if (!dateArg(args[0], serial)) return Value::null();
+  const double serial = dateOrDateText(args[0]);
   return Value::date(std::fabs(serial - std::trunc(serial)));
 }
 
@@ -331,6 +343,7 @@ Value DatePart(BuiltinContext&, Args args) {
 // FormatDateTime(date[, format]): 0 general, 1 long date, 2 short date,
 // 3 long time, 4 short time.
 Value FormatDateTime(BuiltinContext&, Args args) {
+  rejectNullFormatValue(args[0]);
   const int32_t format = given(args, 1) ? longArg(args[1]) : 0;
   if (format < 0 || format > 4) raise(errInvalidCall);
   const double serial = toDate(args[0]);

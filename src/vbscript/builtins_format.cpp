@@ -19,6 +19,7 @@ int tristateArg(Args args, size_t i) {
 }
 
 Value formatStyled(Args args, NumberStyle style) {
+  rejectNullFormatValue(args[0]);
   const double value = toDouble(args[0]);
   const int32_t digits = given(args, 1) ? longArg(args[1]) : -1;
   if (digits < -1 || digits > kMaxDigits) raise(errInvalidCall);

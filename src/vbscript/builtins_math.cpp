@@ -67,7 +67,7 @@ Value Abs(BuiltinContext&, Args args) {
 Value Sgn(BuiltinContext&, Args args) {
   Value holder;
   const Value& v = plain(args[0], holder);
-  if (v.isNull()) return Value::null();
+  if (v.isNull()) raise(errInvalidNull);  // unlike Abs, Sgn does not pass Null on
   const double d = toDouble(v);
   return Value::integer(d > 0 ? 1 : d < 0 ? -1 : 0);
 }

@@ -196,10 +196,17 @@ Value Left(BuiltinContext&, Args args) { return leftOrRight(args, true); }
 Value Right(BuiltinContext&, Args args) { return leftOrRight(args, false); }
 
 Value Mid(BuiltinContext&, Args args) {
+  const bool hasLength = given(args, 2);
   Value holder;
   const Value& v = plain(args[0], holder);
-  const size_t start = static_cast<size_t>(positionArg(args[1]));
-  const bool hasLength = given(args, 2);
+  const Value& startValue = args[1];
+  size_t start;
+  if (startValue.type() == vtInteger && startValue.asInteger() >= 1) {
+    start = static_cast<size_t>(startValue.asInteger());
+  } else {
+    if (hasLength && args[2].isNull()) raise(errInvalidNull);  // before a bad start
+    start = static_cast<size_t>(positionArg(startValue));
+  }
   const size_t length = hasLength ? static_cast<size_t>(countArg(args[2])) : 0;
   if (v.isNull()) return Value::null();
   ustring tmp;

@@ -96,8 +96,23 @@ Value makeString(ustring&& text);
 // A new one-dimensional, 0-based array of the given items.
 Value makeArray(std::vector<Value>&& items);
 
-// Raises 13 unless v is an array; returns its body.
-ArrayBody& arrayArg(const Value& v);
+// The array an argument holds, or an object's default member returns (kept
+// in holder); Null raises 94, anything else 13.
+ArrayBody& arrayArg(const Value& v, Value& holder);
+
+// The Format* functions need a value to format: Null there is a type
+// mismatch (13), while Null in their other arguments stays 94.
+inline void rejectNullFormatValue(const Value& v) {
+  if (v.isNull()) raise(errTypeMismatch);
+}
+
+// Raises 94 when an argument from index `from` on is Null: a Null count or
+// option is rejected before the other arguments are checked. (The first
+// numeric argument needs no such check: converting it raises 94 first.)
+inline void rejectNullArgs(Args a, size_t from) {
+  for (size_t i = from; i < a.size(); ++i)
+    if (a[i].isNull()) raise(errInvalidNull);
+}
 
 // ---- the built-in functions, one per script name ----
 #define VBS_BUILTIN(name) Value name(BuiltinContext& ctx, Args args)

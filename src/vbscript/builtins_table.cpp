@@ -120,7 +120,9 @@ constexpr BuiltinDef kFunctions[] = {
     {u"year", 1, 1, builtin::Year},
 };
 
-enum class ConstKind : uint8_t { Long, Text };
+// Small numbers are Integer; colours, vbObjectError and the vbMsgBox* flags
+// are Long, whatever their size.
+enum class ConstKind : uint8_t { Integer, Long, Text };
 
 struct ConstantDef {
   std::u16string_view name;  // lower case
@@ -130,86 +132,91 @@ struct ConstantDef {
 };
 
 constexpr ConstantDef kConstants[] = {
-    {u"vbabort", ConstKind::Long, 3, u""sv},
-    {u"vbabortretryignore", ConstKind::Long, 2, u""sv},
-    {u"vbapplicationmodal", ConstKind::Long, 0, u""sv},
-    {u"vbarray", ConstKind::Long, 8192, u""sv},
-    {u"vbbinarycompare", ConstKind::Long, 0, u""sv},
+    {u"vbabort", ConstKind::Integer, 3, u""sv},
+    {u"vbabortretryignore", ConstKind::Integer, 2, u""sv},
+    {u"vbapplicationmodal", ConstKind::Integer, 0, u""sv},
+    {u"vbarray", ConstKind::Integer, 8192, u""sv},
+    {u"vbbinarycompare", ConstKind::Integer, 0, u""sv},
     {u"vbblack", ConstKind::Long, 0x0, u""sv},
     {u"vbblue", ConstKind::Long, 0xFF0000, u""sv},
-    {u"vbboolean", ConstKind::Long, 11, u""sv},
-    {u"vbbyte", ConstKind::Long, 17, u""sv},
-    {u"vbcancel", ConstKind::Long, 2, u""sv},
+    {u"vbboolean", ConstKind::Integer, 11, u""sv},
+    {u"vbbyte", ConstKind::Integer, 17, u""sv},
+    {u"vbcancel", ConstKind::Integer, 2, u""sv},
     {u"vbcr", ConstKind::Text, 0, u"\r"sv},
-    {u"vbcritical", ConstKind::Long, 16, u""sv},
+    {u"vbcritical", ConstKind::Integer, 16, u""sv},
     {u"vbcrlf", ConstKind::Text, 0, u"\r\n"sv},
-    {u"vbcurrency", ConstKind::Long, 6, u""sv},
+    {u"vbcurrency", ConstKind::Integer, 6, u""sv},
     {u"vbcyan", ConstKind::Long, 0xFFFF00, u""sv},
-    {u"vbdataobject", ConstKind::Long, 13, u""sv},
-    {u"vbdate", ConstKind::Long, 7, u""sv},
-    {u"vbdecimal", ConstKind::Long, 14, u""sv},
-    {u"vbdefaultbutton1", ConstKind::Long, 0, u""sv},
-    {u"vbdefaultbutton2", ConstKind::Long, 256, u""sv},
-    {u"vbdefaultbutton3", ConstKind::Long, 512, u""sv},
-    {u"vbdefaultbutton4", ConstKind::Long, 768, u""sv},
-    {u"vbdouble", ConstKind::Long, 5, u""sv},
-    {u"vbempty", ConstKind::Long, 0, u""sv},
-    {u"vberror", ConstKind::Long, 10, u""sv},
-    {u"vbexclamation", ConstKind::Long, 48, u""sv},
-    {u"vbfalse", ConstKind::Long, 0, u""sv},
-    {u"vbfirstfourdays", ConstKind::Long, 2, u""sv},
-    {u"vbfirstfullweek", ConstKind::Long, 3, u""sv},
-    {u"vbfirstjan1", ConstKind::Long, 1, u""sv},
+    {u"vbdatabasecompare", ConstKind::Integer, 2, u""sv},
+    {u"vbdataobject", ConstKind::Integer, 13, u""sv},
+    {u"vbdate", ConstKind::Integer, 7, u""sv},
+    {u"vbdecimal", ConstKind::Integer, 14, u""sv},
+    {u"vbdefaultbutton1", ConstKind::Integer, 0, u""sv},
+    {u"vbdefaultbutton2", ConstKind::Integer, 256, u""sv},
+    {u"vbdefaultbutton3", ConstKind::Integer, 512, u""sv},
+    {u"vbdefaultbutton4", ConstKind::Integer, 768, u""sv},
+    {u"vbdouble", ConstKind::Integer, 5, u""sv},
+    {u"vbempty", ConstKind::Integer, 0, u""sv},
+    {u"vberror", ConstKind::Integer, 10, u""sv},
+    {u"vbexclamation", ConstKind::Integer, 48, u""sv},
+    {u"vbfalse", ConstKind::Integer, 0, u""sv},
+    {u"vbfirstfourdays", ConstKind::Integer, 2, u""sv},
+    {u"vbfirstfullweek", ConstKind::Integer, 3, u""sv},
+    {u"vbfirstjan1", ConstKind::Integer, 1, u""sv},
     {u"vbformfeed", ConstKind::Text, 0, u"\f"sv},
-    {u"vbfriday", ConstKind::Long, 6, u""sv},
-    {u"vbgeneraldate", ConstKind::Long, 0, u""sv},
+    {u"vbfriday", ConstKind::Integer, 6, u""sv},
+    {u"vbgeneraldate", ConstKind::Integer, 0, u""sv},
     {u"vbgreen", ConstKind::Long, 0xFF00, u""sv},
-    {u"vbignore", ConstKind::Long, 5, u""sv},
-    {u"vbinformation", ConstKind::Long, 64, u""sv},
-    {u"vbinteger", ConstKind::Long, 2, u""sv},
+    {u"vbignore", ConstKind::Integer, 5, u""sv},
+    {u"vbinformation", ConstKind::Integer, 64, u""sv},
+    {u"vbinteger", ConstKind::Integer, 2, u""sv},
     {u"vblf", ConstKind::Text, 0, u"\n"sv},
-    {u"vblong", ConstKind::Long, 3, u""sv},
-    {u"vblongdate", ConstKind::Long, 1, u""sv},
-    {u"vblongtime", ConstKind::Long, 3, u""sv},
+    {u"vblong", ConstKind::Integer, 3, u""sv},
+    {u"vblongdate", ConstKind::Integer, 1, u""sv},
+    {u"vblongtime", ConstKind::Integer, 3, u""sv},
     {u"vbmagenta", ConstKind::Long, 0xFF00FF, u""sv},
-    {u"vbmonday", ConstKind::Long, 2, u""sv},
+    {u"vbmonday", ConstKind::Integer, 2, u""sv},
+    {u"vbmsgboxhelpbutton", ConstKind::Long, 16384, u""sv},
+    {u"vbmsgboxright", ConstKind::Long, 524288, u""sv},
+    {u"vbmsgboxrtlreading", ConstKind::Long, 1048576, u""sv},
+    {u"vbmsgboxsetforeground", ConstKind::Long, 65536, u""sv},
     {u"vbnewline", ConstKind::Text, 0, u"\r\n"sv},
-    {u"vbno", ConstKind::Long, 7, u""sv},
-    {u"vbnull", ConstKind::Long, 1, u""sv},
+    {u"vbno", ConstKind::Integer, 7, u""sv},
+    {u"vbnull", ConstKind::Integer, 1, u""sv},
     {u"vbnullchar", ConstKind::Text, 0, u"\0"sv},
     {u"vbnullstring", ConstKind::Text, 0, u""sv},
-    {u"vbobject", ConstKind::Long, 9, u""sv},
+    {u"vbobject", ConstKind::Integer, 9, u""sv},
     {u"vbobjecterror", ConstKind::Long, -2147221504, u""sv},
-    {u"vbok", ConstKind::Long, 1, u""sv},
-    {u"vbokcancel", ConstKind::Long, 1, u""sv},
-    {u"vbokonly", ConstKind::Long, 0, u""sv},
-    {u"vbquestion", ConstKind::Long, 32, u""sv},
+    {u"vbok", ConstKind::Integer, 1, u""sv},
+    {u"vbokcancel", ConstKind::Integer, 1, u""sv},
+    {u"vbokonly", ConstKind::Integer, 0, u""sv},
+    {u"vbquestion", ConstKind::Integer, 32, u""sv},
     {u"vbred", ConstKind::Long, 0xFF, u""sv},
-    {u"vbretry", ConstKind::Long, 4, u""sv},
-    {u"vbretrycancel", ConstKind::Long, 5, u""sv},
-    {u"vbsaturday", ConstKind::Long, 7, u""sv},
-    {u"vbshortdate", ConstKind::Long, 2, u""sv},
-    {u"vbshorttime", ConstKind::Long, 4, u""sv},
-    {u"vbsingle", ConstKind::Long, 4, u""sv},
-    {u"vbstring", ConstKind::Long, 8, u""sv},
-    {u"vbsunday", ConstKind::Long, 1, u""sv},
-    {u"vbsystemmodal", ConstKind::Long, 4096, u""sv},
+    {u"vbretry", ConstKind::Integer, 4, u""sv},
+    {u"vbretrycancel", ConstKind::Integer, 5, u""sv},
+    {u"vbsaturday", ConstKind::Integer, 7, u""sv},
+    {u"vbshortdate", ConstKind::Integer, 2, u""sv},
+    {u"vbshorttime", ConstKind::Integer, 4, u""sv},
+    {u"vbsingle", ConstKind::Integer, 4, u""sv},
+    {u"vbstring", ConstKind::Integer, 8, u""sv},
+    {u"vbsunday", ConstKind::Integer, 1, u""sv},
+    {u"vbsystemmodal", ConstKind::Integer, 4096, u""sv},
     {u"vbtab", ConstKind::Text, 0, u"\t"sv},
-    {u"vbtextcompare", ConstKind::Long, 1, u""sv},
-    {u"vbthursday", ConstKind::Long, 5, u""sv},
-    {u"vbtrue", ConstKind::Long, -1, u""sv},
-    {u"vbtuesday", ConstKind::Long, 3, u""sv},
-    {u"vbusedefault", ConstKind::Long, -2, u""sv},
-    {u"vbusesystem", ConstKind::Long, 0, u""sv},
-    {u"vbusesystemdayofweek", ConstKind::Long, 0, u""sv},
-    {u"vbvariant", ConstKind::Long, 12, u""sv},
+    {u"vbtextcompare", ConstKind::Integer, 1, u""sv},
+    {u"vbthursday", ConstKind::Integer, 5, u""sv},
+    {u"vbtrue", ConstKind::Integer, -1, u""sv},
+    {u"vbtuesday", ConstKind::Integer, 3, u""sv},
+    {u"vbusedefault", ConstKind::Integer, -2, u""sv},
+    {u"vbusesystem", ConstKind::Integer, 0, u""sv},
+    {u"vbusesystemdayofweek", ConstKind::Integer, 0, u""sv},
+    {u"vbvariant", ConstKind::Integer, 12, u""sv},
     {u"vbverticaltab", ConstKind::Text, 0, u"\v"sv},
-    {u"vbwednesday", ConstKind::Long, 4, u""sv},
+    {u"vbwednesday", ConstKind::Integer, 4, u""sv},
     {u"vbwhite", ConstKind::Long, 0xFFFFFF, u""sv},
     {u"vbyellow", ConstKind::Long, 0xFFFF, u""sv},
-    {u"vbyes", ConstKind::Long, 6, u""sv},
-    {u"vbyesno", ConstKind::Long, 4, u""sv},
-    {u"vbyesnocancel", ConstKind::Long, 3, u""sv},
+    {u"vbyes", ConstKind::Integer, 6, u""sv},
+    {u"vbyesno", ConstKind::Integer, 4, u""sv},
+    {u"vbyesnocancel", ConstKind::Integer, 3, u""sv},
 };
 
 constexpr bool namesSorted() {
@@ -249,6 +256,12 @@ const Row* search(const Row (&rows)[N], std::u16string_view name) {
 
 const BuiltinDef* findBuiltin(std::u16string_view name) { return search(kFunctions, name); }
 
+bool resultMustBeUsed(const BuiltinDef& def) {
+  static constexpr BuiltinFn kConversions[] = {builtin::CByte, builtin::CCur, builtin::CDate, builtin::CDbl,
+                                               builtin::CInt, builtin::CLng, builtin::CSng};
+  return std::find(std::begin(kConversions), std::end(kConversions), def.fn) != std::end(kConversions);
+}
+
 const Value* findConstant(std::u16string_view name) {
   const ConstantDef* def = search(kConstants, name);
   if (!def) return nullptr;
@@ -256,8 +269,11 @@ const Value* findConstant(std::u16string_view name) {
     std::array<Value, std::size(kConstants)> v;
     for (size_t i = 0; i < v.size(); ++i) {
       const ConstantDef& c = kConstants[i];
-      v[i] = c.kind == ConstKind::Text ? Value::string(c.text)
-                                       : Value::long_(static_cast<int32_t>(c.number));
+      switch (c.kind) {
+        case ConstKind::Integer: v[i] = Value::integer(static_cast<int16_t>(c.number)); break;
+        case ConstKind::Long: v[i] = Value::long_(static_cast<int32_t>(c.number)); break;
+        case ConstKind::Text: v[i] = Value::string(c.text); break;
+      }
     }
     return v;
   }();

@@ -31,6 +31,11 @@ int32_t ClassInstance::memberId(std::u16string_view name) {
   return it->second;
 }
 
+bool ClassInstance::isVariableMember(int32_t id) const {
+  return id >= 1 && static_cast<size_t>(id) <= cls_->members.size() &&
+         cls_->members[static_cast<size_t>(id) - 1].kind == ClassMember::Field;
+}
+
 Value ClassInstance::invoke(int32_t id, CallKind kind, std::span<Value> args) {
   if (id == kDefaultMember) {
     if (cls_->defaultId == kNoMember) raise(errNoMember);
@@ -67,7 +72,7 @@ Value ClassInstance::invokeMember(int32_t id, CallKind kind, std::span<Value> ar
           Value holder = f;
           return holder.obj()->invoke(kDefaultMember, kind, args);
         }
-        raise(errTypeMismatch);
+        raise(errNoMember);  // a scalar variable takes no index
       }
       Value v = args.back().deref();
       if (kind == CallKind::Set && !v.isObject()) raise(errObjectRequired);
@@ -84,7 +89,7 @@ Value ClassInstance::invokeMember(int32_t id, CallKind kind, std::span<Value> ar
         Value holder = f;
         return holder.obj()->invoke(kDefaultMember, kind, args);
       }
-      raise(errTypeMismatch);
+      raise(errNoMember);
     }
     case ClassMember::Method:
       if (kind == CallKind::Let || kind == CallKind::Set) raise(errIllegalAssign);

@@ -25,7 +25,8 @@ using ast::StmtKind;
 struct Binding {
   enum Kind {
     Local, Result, Field, MeMember, Const, Pointer, Global, Named, GlobalMember, Builtin, Err,
-    Eval, Execute, ExecuteGlobal, GetRef
+    Eval, Execute, ExecuteGlobal, GetRef,
+    StatementOnly  // a built-in statement (Randomize): no value to read
   } kind = Global;
   uint32_t slot = 0;
   int32_t id = 0;
@@ -206,7 +207,7 @@ class Compiler {
       m.isPublic = f.isPublic;
       m.field = cls.nFields++;
       addMember(f.var.folded, m, f.var.line, f.var.column);
-      if (f.var.isArray && !f.var.bounds.empty()) cls.fixedArrays.emplace_back(m.field, f.var.bounds);
+      if (f.var.isArray) cls.fixedArrays.emplace_back(m.field, f.var.bounds.empty() ? kDynamicArrayBounds : f.var.bounds);
     }
     for (auto& k : c.consts) cls.consts[k.folded] = k.value;
     bool haveDefault = false;
@@ -270,10 +271,11 @@ class Compiler {
               GlobalEntry* e = touch(in_.global(v.folded, true, v.name));
               if (e->proc || e->cls) syntaxError(1041, v.line, v.column);
               e->declared = true;
-              // Made when the text runs: Execute refuses to declare an
-              // existing global array again, which must then be left as it is.
+              // Execute refuses to declare an existing global array again,
+              // which must then be left as it is. A dynamic array is made
+              // when the text runs, a fixed one when its Dim runs.
               if (v.isArray && e->value.isArray()) unit_.redeclaresArray = true;
-              if (v.isArray) unit_.fixedArrays.emplace_back(e, v.bounds.empty() ? kDynamicArrayBounds : v.bounds);
+              if (v.isArray && v.bounds.empty()) unit_.fixedArrays.emplace_back(e, kDynamicArrayBounds);
             }
           }
           break;
@@ -510,6 +512,7 @@ class Compiler {
       if (folded == u"execute") { b.kind = Binding::Execute; return b; }
       if (folded == u"executeglobal") { b.kind = Binding::ExecuteGlobal; return b; }
       if (folded == u"getref") { b.kind = Binding::GetRef; return b; }
+      if (folded == u"randomize") { b.kind = Binding::StatementOnly; return b; }
       if (const BuiltinDef* def = findBuiltin(folded)) {
         b.kind = Binding::Builtin;
         b.builtin = def;
@@ -577,6 +580,7 @@ class Compiler {
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
       case Binding::Builtin: return makeBuiltin(b.builtin, {});
       case Binding::Err: return makeErr();
+      case Binding::StatementOnly: return makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
       default: return makeRaise(errWrongArgs, u"");
     }
   }
@@ -610,6 +614,7 @@ class Compiler {
       case Binding::GetRef:
         if (args.size() != 1) return makeRaise(errWrongArgs, u"");
         return makeGetRef(std::move(args[0]));
+      case Binding::StatementOnly: return makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
     }
     return makeRaise(51, u"");
   }
@@ -799,7 +804,14 @@ class Compiler {
         }
         return makeCall(std::move(call));
       }
-      case StmtKind::Dim:
+      case StmtKind::Dim: {
+        if (scope_->proc) return nullptr;  // a procedure makes its arrays on entry
+        std::vector<std::pair<Value*, std::vector<int32_t>>> arrays;
+        for (auto& v : static_cast<ast::Dim&>(s).vars)
+          if (v.isArray && !v.bounds.empty()) arrays.emplace_back(&in_.global(v.folded, true, v.name)->value, v.bounds);
+        if (arrays.empty()) return nullptr;
+        return makeDimGlobalArrays(std::move(arrays));
+      }
       case StmtKind::Const:
       case StmtKind::Empty:
         return nullptr;

@@ -30,6 +30,7 @@ enum ErrorNumber : int32_t {
   errWrongArgs = 450,
   errNotCollection = 451,
   errKeyExists = 457,
+  errUnsupportedType = 458,
   errUndefined = 500,
   errIllegalAssign = 501,
   errInvalidRef = 505,

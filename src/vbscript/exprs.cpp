@@ -174,8 +174,7 @@ Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args) {
     ArgValues av(in, args, hold);
     return o->invoke(kDefaultMember, CallKind::Get, av.span());
   }
-  if (args.empty()) return base;
-  raise(errTypeMismatch);
+  raise(errTypeMismatch);  // v() and v(i) on a value that is no array or object
 }
 
 void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args, Value v, bool isSet) {
@@ -537,6 +536,10 @@ struct BuiltinNode final : Node {
     PlainArgs av(in, args);
     return def->fn(in.builtins, av.span());
   }
+  void run(Interp& in) override {
+    BuiltinNode::eval(in);
+    if (resultMustBeUsed(*def)) raise(errUnsupportedType);
+  }
 };
 
 // A built-in call with a fixed number of arguments (the common one to
@@ -553,6 +556,10 @@ struct FixedBuiltinNode final : Node {
     return tmp;
   }
   Value eval(Interp& in) override { return call(in, std::make_index_sequence<N>()); }
+  void run(Interp& in) override {
+    FixedBuiltinNode::eval(in);
+    if (resultMustBeUsed(*def)) raise(errUnsupportedType);
+  }
   template <size_t... I>
   Value call(Interp& in, std::index_sequence<I...>) {
     Value values[N] = {args[I]->eval(in)...};  // braced lists evaluate left to right
@@ -573,9 +580,12 @@ struct MemberNode final : Node {
   bool hasArgs;
   const void* cacheKey = nullptr;
   int32_t cacheId = kNoMember;
-  bool byRefArgs;
+  // How the arguments are passed: as values, with ByRef storage, or none
+  // at all between parentheses (o.m()).
+  enum class ArgPath : uint8_t { Plain, ByRef, EmptyParens } path;
   MemberNode(NodePtr o, std::u16string n, std::vector<NodePtr> a, bool h)
-      : object(std::move(o)), name(std::move(n)), args(std::move(a)), hasArgs(h), byRefArgs(mayPassByRef(args)) {}
+      : object(std::move(o)), name(std::move(n)), args(std::move(a)), hasArgs(h),
+        path(h && args.empty() ? ArgPath::EmptyParens : mayPassByRef(args) ? ArgPath::ByRef : ArgPath::Plain) {}
   int32_t idFor(Object* o) {
     const void* key = o->classKey();
     if (key == cacheKey) return cacheId;
@@ -592,9 +602,17 @@ struct MemberNode final : Node {
     // Held for the call: the arguments may run code that replaces the variable.
     const Value keep = Value::object(o);
     const int32_t id = idFor(o);
-    if (!byRefArgs) {
+    if (path == ArgPath::Plain) {
       ArgValues av(in, args, nullptr);
       return o->invoke(id, kind, av.span());
+    }
+    return callOtherPath(in, kind, o, id);
+  }
+  [[gnu::noinline]] Value callOtherPath(Interp& in, CallKind kind, Object* o, int32_t id) {
+    if (path == ArgPath::EmptyParens) {
+      // x = o.field(): a variable member read with empty parentheses.
+      if (kind == CallKind::Get && o->isVariableMember(id)) raise(errInvalidCall);
+      return o->invoke(id, kind, {});
     }
     CallHold hold;
     ArgValues av(in, args, hold);
@@ -679,17 +697,18 @@ struct NewNode final : Node {
   GlobalEntry* entry;
   std::u16string name;
   bool checkDeclared;
-  NewNode(GlobalEntry* e, std::u16string n, bool check) : entry(e), name(std::move(n)), checkDeclared(check) {}
+  // New RegExp is always the built-in object, even where a script declares
+  // a class of that name.
+  bool regExp;
+  NewNode(GlobalEntry* e, std::u16string n, bool check)
+      : entry(e), name(std::move(n)), checkDeclared(check), regExp(foldName(name) == u"regexp") {}
   Value eval(Interp& in) override {
+    if (regExp) return Value::object(newRegExp());
     if (entry && entry->cls) {
       auto* inst = new ClassInstance(&in, entry->cls);
       Value v = Value::object(inst);
       if (entry->cls->init) in.callProc(entry->cls->init, inst, {});
       return v;
-    }
-    if (foldName(name) == u"regexp") {
-      Object* o = newRegExp();
-      return Value::object(o);
     }
     if (checkDeclared && !entry->declared) raiseUndefined(name);
     raiseNamed(errClassNotDefined, name);
@@ -717,7 +736,24 @@ struct ApplyValueNode final : Node {
     Value v = base->eval(in);
     return indexValue(in, v, args);
   }
+  // The storage a(i) or a(i)(j) names when base is such a chain of array
+  // elements; nullptr when some link is no array.
+  Value* baseStorage(Interp& in, CallHold& hold) {
+    if (auto* chain = dynamic_cast<ApplyValueNode*>(base.get())) {
+      Value* outer = chain->baseStorage(in, hold);
+      return outer ? elementAddress(in, *outer, chain->args, hold) : nullptr;
+    }
+    return base->addressable ? base->address(in, hold) : nullptr;
+  }
   void assign(Interp& in, Value v, bool isSet) override {
+    {
+      // a(i)(j) = v: into the array (or object) that element a(i) holds.
+      CallHold hold;
+      if (Value* element = baseStorage(in, hold)) {
+        assignIndexed(in, *element, args, std::move(v), isSet);
+        return;
+      }
+    }
     Value b = base->eval(in);
     if (!b.isObject()) raise(errIllegalAssign);
     assignIndexed(in, b, args, std::move(v), isSet);
@@ -780,7 +816,13 @@ struct FrameNameNode final : Node {
 struct EvalNode final : Node {
   NodePtr text;
   explicit EvalNode(NodePtr t) : text(std::move(t)) {}
-  Value eval(Interp& in) override { return in.evalDynamic(toString(text->eval(in))); }
+  // Only a string is source text; any other value (Null and Empty too) is
+  // the result as it stands.
+  Value eval(Interp& in) override {
+    Value v = text->eval(in);
+    if (!v.deref().isString()) return Value(v.deref());
+    return in.evalDynamic(v.deref().str());
+  }
 };
 
 struct ExecuteNode final : Node {
@@ -800,7 +842,11 @@ struct GetRefNode final : Node {
   NodePtr name;
   explicit GetRefNode(NodePtr n) : name(std::move(n)) {}
   Value eval(Interp& in) override {
-    std::u16string folded = foldName(toString(name->eval(in)));
+    // A procedure name is a string (an object gives its default member's);
+    // a number, Null or Empty is a type mismatch.
+    const Value v = defaultValue(name->eval(in));
+    if (!v.isString()) raise(errTypeMismatch);
+    std::u16string folded = foldName(v.str());
     auto it = in.globalByName.find(folded);
     if (it == in.globalByName.end() || !it->second->proc) raise(errInvalidCall);
     return Value::object(newProcRef(in, it->second));

@@ -61,6 +61,10 @@ class Object {
   // answers kDefaultMember with error 438.
   virtual Value invoke(int32_t id, CallKind kind, std::span<Value> args) = 0;
 
+  // True when member id is a variable (a class's Public field) rather than
+  // a method or property.
+  virtual bool isVariableMember(int32_t id) const { return false; }
+
   // For Each support; the default raises 451 "Object not a collection".
   virtual std::unique_ptr<Enumerator> enumerate();
 

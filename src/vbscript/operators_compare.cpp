@@ -1,4 +1,5 @@
 // Comparison, Is, and the truth of conditions.
+#include <cfloat>
 #include <cmath>
 
 #include "vbscript/collation.h"
@@ -42,8 +43,14 @@ double numberValue(const Value& v) {
 }
 
 int compareNumbers(const Value& a, const Value& b) {
-  if (a.type() == vtCurrency && b.type() == vtCurrency) return threeWay(a.asCurrency(), b.asCurrency());
-  return threeWay(numberValue(a), numberValue(b));
+  const VarType ta = a.type(), tb = b.type();
+  if (ta == vtCurrency && tb == vtCurrency) return threeWay(a.asCurrency(), b.asCurrency());
+  // A Single meets a Double at Single precision: CSng(0.1) = 0.1.
+  const double x = numberValue(a), y = numberValue(b);
+  if (((ta == vtSingle && tb == vtDouble) || (ta == vtDouble && tb == vtSingle)) &&
+      std::fabs(x) <= FLT_MAX && std::fabs(y) <= FLT_MAX)  // beyond: no Single equals it
+    return threeWay(static_cast<float>(x), static_cast<float>(y));
+  return threeWay(x, y);
 }
 
 // A number meets a string and at least one of them is a literal.
@@ -100,7 +107,7 @@ int compareValues(const Value& a, const Value& b, bool aLiteral, bool bLiteral, 
   if (ta == vtDouble && tb == vtDouble) return threeWay(a.asDouble(), b.asDouble());
   if (ta == vtString && tb == vtString) return compareText(a.str(), b.str(), textCompare);
   if (a.isNumeric() && b.isNumeric() && !(ta == vtCurrency && tb == vtCurrency))
-    return threeWay(numberValue(a), numberValue(b));
+    return compareNumbers(a, b);
   return compareGeneral(a, b, aLiteral, bLiteral, textCompare);
 }
 

@@ -30,7 +30,7 @@ Operand logicOperand(const Value& in) {
   const Value v = defaultValue(ref);
   switch (v.type()) {
     case vtNull: return {true, Kind::Integer, 0};
-    case vtEmpty: return {false, Kind::Integer, 0};
+    case vtEmpty: return {false, Kind::Long, 0};  // unlike arithmetic, Empty is a Long here
     case vtBoolean: return {false, Kind::Boolean, v.asBoolean() ? -1 : 0};
     case vtByte: return {false, Kind::Byte, v.asByte()};
     case vtInteger: return {false, Kind::Integer, v.asInteger()};

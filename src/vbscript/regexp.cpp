@@ -134,7 +134,7 @@ const MemberTable& RegExp::members() {
          self(o).pattern_ = a.text(0);
          self(o).compiled_.reset();
          return Value();
-       }, ArgKind::Text},
+       }, ArgKind::ComponentText},
       {"IgnoreCase", {}, [](HostObject& o, Args&) { return Value::boolean(self(o).ignoreCase_); },
        [](HostObject& o, Args& a) {
          if (self(o).ignoreCase_ != a.boolean(0)) self(o).compiled_.reset();
@@ -152,12 +152,12 @@ const MemberTable& RegExp::members() {
          self(o).multiline_ = a.boolean(0);
          return Value();
        }, ArgKind::Bool},
-      {"Test", {{ArgKind::Text}}, [](HostObject& o, Args& a) {
+      {"Test", {{ArgKind::ComponentText}}, [](HostObject& o, Args& a) {
          MatchSpans spans;
          return Value::boolean(self(o).compiled().search(a.text(0), 0, spans));
        }},
-      {"Execute", {{ArgKind::Text}}, [](HostObject& o, Args& a) { return self(o).execute(a.text(0)); }},
-      {"Replace", {{ArgKind::Text}, {ArgKind::Text}}, [](HostObject& o, Args& a) {
+      {"Execute", {{ArgKind::ComponentText}}, [](HostObject& o, Args& a) { return self(o).execute(a.text(0)); }},
+      {"Replace", {{ArgKind::ComponentText}, {ArgKind::ComponentText}}, [](HostObject& o, Args& a) {
          return Value::string(self(o).replace(a.text(0), a.text(1)));
        }},
   });

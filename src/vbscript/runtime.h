@@ -81,6 +81,7 @@ struct ClassDef {
   std::unordered_map<std::u16string, int32_t> byName;
   int32_t defaultId = kNoMember;
   uint32_t nFields = 0;
+  // Array fields: upper bounds (Dim a(3)), or kDynamicArrayBounds (Dim a()).
   std::vector<std::pair<uint32_t, std::vector<int32_t>>> fixedArrays;
   std::unordered_map<std::u16string, Value> consts;
   Proc* init = nullptr;
@@ -94,6 +95,7 @@ class ClassInstance : public Object {
   std::u16string typeName() const override { return cls_->name; }
   int32_t memberId(std::u16string_view name) override;
   Value invoke(int32_t id, CallKind kind, std::span<Value> args) override;
+  bool isVariableMember(int32_t id) const override;
   const void* classKey() const override { return cls_; }
 
   // Invokes a member from inside the class (private members allowed).
@@ -164,8 +166,8 @@ struct CompiledUnit {
   Block top;
   std::vector<std::unique_ptr<Proc>> procs;
   std::vector<std::unique_ptr<ClassDef>> classes;
-  std::vector<std::pair<GlobalEntry*, std::vector<int32_t>>> fixedArrays;
   std::deque<Value> hiddenCells;  // With objects of code outside procedures
+  std::vector<std::pair<GlobalEntry*, std::vector<int32_t>>> fixedArrays;  // Dim a(): made as the text runs
   bool redeclaresArray = false;   // Dim of a name that holds a global array
 };
 

@@ -564,18 +564,35 @@ struct RandomizeStmt final : Stmt {
   }
 };
 
+struct DimGlobalArraysStmt final : Stmt {
+  std::vector<std::pair<Value*, std::vector<int32_t>>> arrays;  // global cell, upper bounds
+  explicit DimGlobalArraysStmt(std::vector<std::pair<Value*, std::vector<int32_t>>> a) : arrays(std::move(a)) {}
+  Flow exec(Interp&) override {
+    for (auto& [cell, bounds] : arrays) *cell = makeFixedArray(bounds);
+    return Flow::Normal;
+  }
+};
+
+bool isLockedArray(const Value& v) { return v.isArray() && (v.arr()->fixed || v.arr()->locks); }
+
 struct ReDimStmt final : Stmt {
   std::vector<ReDimTarget> items;
   bool preserve = false;
   Flow exec(Interp& in) override {
     for (ReDimTarget& item : items) {
+      {
+        // A fixed or locked array fails before its new bounds are looked at.
+        CallHold none;
+        const Value* current = item.storage->address(in, none);
+        if (current && isLockedArray(current->deref())) raise(errArrayLocked);
+      }
       std::vector<int32_t> bounds;
       for (NodePtr& b : item.bounds) bounds.push_back(toLong(b->eval(in)));
       CallHold none;
       Value* storage = item.storage->address(in, none);
       if (!storage) raise(errIllegalAssign);
       Value& v = *storage;
-      if (v.isArray() && (v.arr()->fixed || v.arr()->locks)) raise(errArrayLocked);
+      if (isLockedArray(v)) raise(errArrayLocked);
       int64_t total = 1;
       for (int32_t ub : bounds) {
         if (ub < -1) raise(errSubscript);
@@ -644,6 +661,9 @@ StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
 StmtPtr makeAddAssign(NodePtr target, NodePtr operand) {
   if (target->shape == NodeShape::Local) return std::make_unique<AddAssignStmt<true>>(std::move(target), std::move(operand));
   return std::make_unique<AddAssignStmt<false>>(std::move(target), std::move(operand));
+}
+StmtPtr makeDimGlobalArrays(std::vector<std::pair<Value*, std::vector<int32_t>>> arrays) {
+  return std::make_unique<DimGlobalArraysStmt>(std::move(arrays));
 }
 StmtPtr makeCall(NodePtr call) { return std::make_unique<CallStmtNode>(std::move(call)); }
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {

@@ -40,6 +40,8 @@ StmtPtr makeReDim(std::vector<ReDimTarget> items, bool preserve);
 StmtPtr makeErase(std::vector<NodePtr> targets);
 // The upper bounds of `Dim a()`: a dynamic array with no elements yet.
 inline const std::vector<int32_t> kDynamicArrayBounds{INT32_MIN};
+// Dim a(3) outside procedures: the global array is made when the Dim runs.
+StmtPtr makeDimGlobalArrays(std::vector<std::pair<Value*, std::vector<int32_t>>> arrays);
 // Creates the array a Dim declares: fixed-size (Dim a(3, 4)), or dynamic
 // and empty for kDynamicArrayBounds.
 Value makeFixedArray(const std::vector<int32_t>& upperBounds);

@@ -52,7 +52,11 @@ struct StringBody {
   uint32_t refs;
   uint32_t length;    // characters in use
   uint32_t capacity;  // characters the block holds
-  uint32_t reserved;  // keeps the characters 16-byte aligned after the header
+  // 1 when the last character holds one byte only: a byte string of odd
+  // length (ChrB, LeftB(s, 3)). Such a body records no spare capacity, so
+  // appending always takes the growing path, which drops the mark. The
+  // field also keeps the characters 16-byte aligned after the header.
+  uint32_t oddByte;
 
   char16_t* chars() { return reinterpret_cast<char16_t*>(this + 1); }
   const char16_t* chars() const { return reinterpret_cast<const char16_t*>(this + 1); }
@@ -239,6 +243,16 @@ class Value {
     appendStrGrowing(tail);
   }
   bool strShared() const { return u_.s->refs != 1; }
+  // The byte length of a string (LenB): two a character, one less when the
+  // last character holds one byte.
+  size_t strBytes() const { return size_t{u_.s->length} * 2 - u_.s->oddByte; }
+  // Marks a string just made (not shared) as ending in a one-byte character.
+  // The block may be larger than the capacity recorded (never smaller):
+  // release and reuse stay safe.
+  void markOddByte() {
+    u_.s->oddByte = 1;
+    u_.s->capacity = u_.s->length;
+  }
   size_t strCapacity() const { return u_.s->capacity; }
   // Writable array body; copies the elements first when shared.
   ArrayBody& mutableArr() {

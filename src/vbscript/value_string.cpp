@@ -61,7 +61,7 @@ StringBody* initialise(void* block, size_t capacity) {
   b->refs = 1;
   b->length = 0;
   b->capacity = static_cast<uint32_t>(capacity);
-  b->reserved = 0;
+  b->oddByte = 0;
   return b;
 }
 
@@ -116,6 +116,7 @@ void Value::appendStrGrowing(ustring_view tail) {
     b->capacity = static_cast<uint32_t>(capacity);
     std::memcpy(b->chars() + length, tail.data(), tail.size() * sizeof(char16_t));
     b->length = static_cast<uint32_t>(needed);
+    b->oddByte = 0;
     u_.s = b;
     return;
   }

@@ -24,8 +24,10 @@ TEST(BuiltinsArray, ArrayAndBounds) {
       {"UBound", {none}, "error 9"},
       {"LBound", {none}, "error 9"},
       {"UBound", {S("abc")}, "error 13"},
-      {"UBound", {N()}, "error 94"},
-      {"Join", {grid}, "error 5"},
+      {"UBound", {N()}, "error 13"},  // Null is no array
+      {"LBound", {N()}, "error 13"},
+      {"Join", {N()}, "error 94"},
+      {"Join", {grid}, "error 13"},   // one dimension only
   });
 }
 

@@ -30,8 +30,10 @@ TEST(BuiltinsBytes, CharacterCodes) {
       {"AscW", {S16(u"\x8000")}, "Integer:-32768"},
       {"AscW", {S("")}, "error 5"},
       {"ChrB", {I(138)}, "String:Š"},
-      {"AscB", {S("Š")}, "Integer:138"},
-      {"AscB", {S("字")}, "Integer:87"},  // U+5B57: its low byte
+      {"AscB", {S("Š")}, "Byte:138"},
+      {"AscB", {S("字")}, "Byte:87"},  // U+5B57: its low byte
+      {"ChrB", {I(256)}, "error 6"},
+      {"ChrB", {I(-1)}, "error 6"},
   });
   EXPECT_EQ(call("Chr", {I(0)}), std::string("String:\0", 8));
 }
@@ -52,5 +54,24 @@ TEST(BuiltinsBytes, ByteFunctions) {
       {"InStrB", {S("abc"), S("x")}, "Long:0"},
       {"InStrB", {N(), S("x")}, "Null"},
       {"AscB", {E()}, "error 5"},
+  });
+}
+
+// A string whose last character holds one byte, as ChrB and LeftB(s, 3) make.
+Value oddBytes(const char* text) {
+  Value v = S(text);
+  v.markOddByte();
+  return v;
+}
+
+TEST(BuiltinsBytes, OddByteLengths) {
+  runCases({
+      {"LenB", {oddBytes("ab")}, "Long:3"},
+      {"LenB", {oddBytes("a")}, "Long:1"},
+      {"RightB", {oddBytes("abc"), I(1)}, "String:c"},      // the low byte of the half character
+      {"MidB", {oddBytes("ab"), I(3)}, "String:b"},
+      {"MidB", {oddBytes("ab"), I(4)}, "String:"},
+      {"InStrB", {oddBytes("ab"), S("b")}, "Long:0"},        // two bytes of b do not fit in one
+      {"ChrB", {I(65)}, "String:A"},
   });
 }

@@ -58,7 +58,10 @@ TEST(BuiltinsDate, Components) {
       {"TimeValue", {S("1/2/2003 10:00")}, "Date:10:00:00 AM"},
       {"TimeValue", {Dt(1899, 12, 29, 6)}, "Date:6:00:00 AM"},
       {"DateValue", {Dt(1899, 12, 29, 6)}, "Date:12/29/1899"},
-      {"DateValue", {N()}, "Null"},
+      {"DateValue", {N()}, "error 94"},
+      {"TimeValue", {N()}, "error 94"},
+      {"DateValue", {I(45000)}, "error 13"},
+      {"MonthName", {S("x"), N()}, "error 94"},
       {"DateValue", {S("not a date")}, "error 13"},
   });
 }
@@ -149,7 +152,8 @@ TEST(BuiltinsDate, FormatsAndClock) {
       {"FormatDateTime", {d, I(4)}, "String:13:45"},
       {"FormatDateTime", {d, I(5)}, "error 5"},
       {"FormatDateTime", {S("1/2/2003")}, "String:1/2/2003"},
-      {"FormatDateTime", {N()}, "error 94"},
+      {"FormatDateTime", {N()}, "error 13"},   // no value to format
+      {"FormatDateTime", {Dt(2003, 1, 2), N()}, "error 94"},
   });
   vbs::BuiltinContext ctx;
   const vbs::BuiltinDef* now = vbs::findBuiltin(u"Now");
@@ -182,7 +186,8 @@ TEST(BuiltinsFormat, NumberStyles) {
       {"FormatNumber", {S("1234.5"), I(1)}, "String:1,234.5"},
       {"FormatNumber", {E()}, "String:0.00"},
       {"FormatNumber", {S("x")}, "error 13"},
-      {"FormatNumber", {N()}, "error 94"},
+      {"FormatNumber", {N()}, "error 13"},
+      {"FormatNumber", {I(1), N()}, "error 94"},
       {"FormatNumber", {I(1), I(-2)}, "error 5"},
       {"FormatNumber", {I(1), L(100000)}, "error 5"},
   });

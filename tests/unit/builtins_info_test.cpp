@@ -164,10 +164,12 @@ TEST(BuiltinsTable, ConstantsKeepTheirSubtypes) {
       {"vbCrLf", "String:\r\n"},       {"VBCR", "String:\r"},      {"vbNullChar", "String:\0"},
       {"vbNullString", "String:"},     {"vbTab", "String:\t"},     {"vbNewLine", "String:\r\n"},
       {"vbGreen", "Long:65280"},       {"vbYellow", "Long:65535"}, {"vbWhite", "Long:16777215"},
-      {"vbObjectError", "Long:-2147221504"}, {"vbTextCompare", "Long:1"},
-      {"vbUseDefault", "Long:-2"},     {"vbSaturday", "Long:7"},   {"vbFirstFullWeek", "Long:3"},
-      {"vbArray", "Long:8192"},        {"vbByte", "Long:17"},      {"vbSystemModal", "Long:4096"},
-      {"vbNo", "Long:7"},
+      {"vbBlack", "Long:0"},           {"vbObjectError", "Long:-2147221504"},
+      {"vbMsgBoxHelpButton", "Long:16384"}, {"vbMsgBoxRtlReading", "Long:1048576"},
+      {"vbTextCompare", "Integer:1"},  {"vbDatabaseCompare", "Integer:2"},
+      {"vbUseDefault", "Integer:-2"},  {"vbSaturday", "Integer:7"}, {"vbFirstFullWeek", "Integer:3"},
+      {"vbArray", "Integer:8192"},     {"vbByte", "Integer:17"},   {"vbSystemModal", "Integer:4096"},
+      {"vbNo", "Integer:7"},           {"vbTrue", "Integer:-1"},   {"vbLongTime", "Integer:3"},
   };
   for (const auto& c : cases) {
     const Value* v = vbs::findConstant(vbs::widen(c.name));

@@ -45,6 +45,8 @@ TEST(BuiltinsMath, IntegerPartsAndRound) {
       {"Round", {D(2.665), I(2)}, "Double:2.66"},
       {"Round", {D(1.23456), I(3)}, "Double:1.235"},
       {"Round", {I(7)}, "Integer:7"},
+      {"Round", {B(true)}, "Boolean:True"},   // a Boolean stays one
+      {"Round", {B(false), I(1)}, "Boolean:False"},
       {"Round", {C(12345), I(0)}, "Currency:1"},
       {"Round", {C(25000)}, "Currency:2"},
       {"Round", {C(-35000)}, "Currency:-4"},
@@ -84,7 +86,7 @@ TEST(BuiltinsMath, MathFunctions) {
       {"Abs", {E()}, "Integer:0"},
       {"Sgn", {D(-0.1)}, "Integer:-1"},
       {"Sgn", {E()}, "Integer:0"},
-      {"Sgn", {N()}, "Null"},
+      {"Sgn", {N()}, "error 94"},
       {"Sqr", {I(16)}, "Double:4"},
       {"Sqr", {I(-1)}, "error 5"},
       {"Sqr", {N()}, "Null"},

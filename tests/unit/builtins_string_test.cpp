@@ -30,6 +30,8 @@ TEST(BuiltinsString, LengthAndPieces) {
       {"Mid", {N(), I(1)}, "Null"},
       {"Mid", {N(), I(0)}, "error 5"},
       {"Mid", {S("abc"), N()}, "error 94"},
+      {"Mid", {S("abc"), I(0), N()}, "error 94"},   // Null first, before the bad start
+      {"Mid", {S("abc"), S("x"), N()}, "error 94"},
   });
 }
 

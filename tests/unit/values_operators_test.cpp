@@ -238,7 +238,10 @@ TEST(ValuesOperators, BitwiseLogicSubtypes) {
       {"Byte Xor Byte", opXor, Y(0xF0), Y(0xFF), vtByte, 0x0F},
       {"Byte Eqv Byte", opEqv, Y(0xF0), Y(0xFF), vtByte, 0xF0},
       {"True And 5", opAnd, B(true), I(5), vtInteger, 5},
-      {"Empty Or Empty", opOr, E(), E(), vtInteger, 0},
+      {"Empty Or Empty", opOr, E(), E(), vtLong, 0},   // Empty is a Long here
+      {"Integer And Empty", opAnd, I(5), E(), vtLong, 0},
+      {"Empty Eqv Empty", opEqv, E(), E(), vtLong, -1},
+      {"Null And Empty", opAnd, N(), E(), vtLong, 0},
       {"Null And 0", opAnd, N(), I(0), vtInteger, 0},
       {"-1 Or Null", opOr, I(-1), N(), vtInteger, -1},
       {"Byte 255 Or Null", opOr, Y(255), N(), vtByte, 255},
@@ -258,6 +261,8 @@ TEST(ValuesOperators, BitwiseLogicSubtypes) {
   }
   EXPECT_TRUE(opAnd(N(), I(3)).isNull());
   EXPECT_TRUE(opOr(N(), I(3)).isNull());
+  EXPECT_EQ(opNot(E()).type(), vtLong);
+  EXPECT_EQ(opNot(I(0)).type(), vtInteger);
   EXPECT_TRUE(opImp(I(5), N()).isNull());
   EXPECT_EQ(errorOf([] { opAnd(S("x"), I(1)); }), 13);
 }

@@ -30,7 +30,7 @@ Echo UBound(grid) & UBound(grid, 1) & UBound(grid, 2) & LBound(grid, 2) & " " & 
 ' expect: 2240 error 9 error 9
 Dim open()
 Echo Try("UBound(open)") & " " & Try("LBound(open)") & " " & Try("UBound(""abc"")") & " " & Try("UBound(Null)") & " " & Try("UBound(Empty)")
-' expect: error 9 error 9 error 13 error 94 error 13
+' expect: error 9 error 9 error 13 error 13 error 13
 Echo UBound(a, 1.4) & " " & Try("UBound(a, 1.5)")
 ' expect: 3 error 9
 
@@ -48,7 +48,7 @@ Echo Try("Split(""a"", "","", -2)") & " " & Try("Split(Null)") & " " & Try("Spli
 Echo Join(Array("a", 1, Empty, True)) & "|" & Join(Array("a", "b"), "") & "|" & Join(Array()) & "|" & Join(Array(1, 2), ", ")
 ' expect: a 1  True|ab||1, 2
 Echo Try("Join(Array(""a"", Null))") & " " & Try("Join(""a"")") & " " & Try("Join(grid)")
-' expect: error 13 error 13 error 5
+' expect: error 13 error 13 error 13
 
 ' Filter: substring match, include flag, compare mode.
 f = Array("apple", "Banana", "cherry", 10)

@@ -43,8 +43,8 @@ Echo y & " " & Hour(y) & " " & Day(y) & " | " & DateSerial(1899, 12, 29) + TimeS
 ' DateValue / TimeValue.
 Echo DateValue("1/2/2003 10:00") & " | " & TimeValue("1/2/2003 10:00") & " | " & TimeValue("22:15:30") & " | " & DateValue(#12/29/1899 6:00#) & " | " & TimeValue(#12/29/1899 6:00#)
 ' expect: 1/2/2003 | 10:00:00 AM | 10:15:30 PM | 12/29/1899 | 6:00:00 AM
-Echo TypeName(DateValue("1/2/2003")) & " " & Show(DateValue(Null)) & " " & Try("DateValue(""not a date"")") & " " & Try("TimeValue(""25:00"")")
-' expect: Date Null error 13 error 13
+Echo TypeName(DateValue("1/2/2003")) & " " & Try("DateValue(Null)") & " " & Try("DateValue(""not a date"")") & " " & Try("TimeValue(""25:00"")")
+' expect: Date error 94 error 13 error 13
 
 ' Weekday, WeekdayName, MonthName.
 w = #1/1/2003#
@@ -66,4 +66,4 @@ Echo FormatDateTime(f) & " | " & FormatDateTime(f, vbLongDate) & " | " & FormatD
 Echo FormatDateTime("1/2/2003") & " | " & FormatDateTime(#1/2/2003#, 3) & " | " & FormatDateTime(0) & " | " & FormatDateTime(#8:05#, 4)
 ' expect: 1/2/2003 | 12:00:00 AM | 12:00:00 AM | 08:05
 Echo Try("FormatDateTime(f, 5)") & " " & Try("FormatDateTime(f, -1)") & " " & Try("FormatDateTime(Null)") & " " & Try("FormatDateTime(""x"")")
-' expect: error 5 error 5 error 94 error 13
+' expect: error 5 error 5 error 13 error 13

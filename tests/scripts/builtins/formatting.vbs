@@ -19,4 +19,4 @@ Echo FormatCurrency(1000) & " | " & FormatCurrency(1234.567, 1) & " | " & Format
 Echo FormatPercent(0.125) & " | " & FormatPercent(1, 0) & " | " & FormatPercent(0.005, 0) & " | " & FormatPercent(12.5, 1, , , 0) & " | " & FormatPercent(-0.25, 0, , -1)
 ' expect: 12.50% | 100% | 1% | 1250.0% | (25%)
 Echo TypeName(FormatNumber(1)) & " " & Try("FormatNumber(""x"")") & " " & Try("FormatNumber(Null)") & " " & Try("FormatNumber(1, -2)") & " " & Try("FormatNumber(1, 1000)") & " " & Try("FormatCurrency(Array(1))")
-' expect: String error 13 error 94 error 5 error 5 error 13
+' expect: String error 13 error 13 error 5 error 5 error 13

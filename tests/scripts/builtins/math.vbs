@@ -6,8 +6,8 @@ Echo Show(Abs(-5)) & " " & Show(Abs(CInt(-32768))) & " " & Show(Abs(-2147483647 
 ' expect: Integer:5 Long:32768 Double:2147483648 Double:1.5 Currency:1 Double:2
 Echo Show(Abs(Null)) & " " & Show(Abs(Empty)) & " " & Show(Abs(True)) & " " & Show(Abs(-0)) & " " & Try("Abs(""x"")")
 ' expect: Null Integer:0 Integer:1 Integer:0 error 13
-Echo Show(Sgn(-0.1)) & " " & Show(Sgn(0)) & " " & Show(Sgn(7)) & " " & Show(Sgn(Empty)) & " " & Show(Sgn(Null)) & " " & Show(Sgn(-0.0))
-' expect: Integer:-1 Integer:0 Integer:1 Integer:0 Null Integer:0
+Echo Show(Sgn(-0.1)) & " " & Show(Sgn(0)) & " " & Show(Sgn(7)) & " " & Show(Sgn(Empty)) & " " & Try("Sgn(Null)") & " " & Show(Sgn(-0.0))
+' expect: Integer:-1 Integer:0 Integer:1 Integer:0 error 94 Integer:0
 
 ' Real functions give Double; Null stays Null; domain errors raise 5,
 ' overflow 6.
