@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """A small HTTP server for the web retrieval tests, on 127.0.0.1 only.
 
-    httpfixture.py PORT
+    httpfixture.py PORT [TLSPORT PEMFILE]
+
+With TLSPORT the same paths are also served over TLS with the certificate
+and key of PEMFILE (a self-signed one: clients that verify must refuse it).
 
 Paths:
   /text/WORD          the word itself (Content-Length set)
@@ -16,7 +19,9 @@ Paths:
 """
 import http.server
 import socketserver
+import ssl
 import sys
+import threading
 import time
 
 PAGES = {
@@ -113,6 +118,12 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 def main():
     port = int(sys.argv[1])
+    if len(sys.argv) > 3:
+        tls = Server(("127.0.0.1", int(sys.argv[2])), Handler)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[3])
+        tls.socket = context.wrap_socket(tls.socket, server_side=True)
+        threading.Thread(target=tls.serve_forever, daemon=True).start()
     Server(("127.0.0.1", port), Handler).serve_forever()
 
 

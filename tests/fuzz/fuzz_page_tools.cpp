@@ -1,9 +1,11 @@
 // Fuzz target: the page tools that take outside text apart (HTML2TextDecode
-// on the gumbo tree, HUrlDec, the UTF-8 coders, the marker cutters).
+// on the gumbo tree, the body serializer of SourceURLinBrowser, HUrlDec, the
+// UTF-8 coders, the marker cutters).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "pagetools/html_body.h"
 #include "pagetools/html_text.h"
 #include "pagetools/text_utils.h"
 #include "platform/codepage.h"
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = platform::CodePage::active().decode(bytes);
 
   zezo::htmlInnerText(text);
+  zezo::bodyInnerHtml(bytes);
   try {
     zezo::hungarianUrlDecode(text);
   } catch (const vbs::ScriptError& e) {

@@ -18,8 +18,9 @@ A case file holds one or more cases:
                            for the case folder
 
 {web} in any section stands for the base URL of the test HTTP server
-(scripts/httpfixture.py, started by scripts/services as httpfixture); a case
-that uses it fails when that server is not running.
+(scripts/httpfixture.py, started by scripts/services as httpfixture), {webtls}
+for the same server over TLS with an untrusted certificate; a case that uses
+them fails when that server is not running.
 
 Section text: lines are joined with CR LF and the last line ends with CR LF
 too, unless a line ends in \\c (no line end after it). Escapes: \\r \\n \\t
@@ -128,29 +129,30 @@ def parse_cases(path):
     return cases
 
 
-def fixture_url():
-    """The test HTTP server's base URL, or None when it is not running."""
-    url = os.environ.get("ZEZO_HTTPFIXTURE_URL")
-    if url:
-        return url
+FIXTURES = {"{web}": "httpfixture.url", "{webtls}": "httpfixture-tls.url"}
+
+
+def fixture_url(state_file):
+    """A URL of the test HTTP server, or None when it is not running."""
     state = os.environ.get("ZEZO_SERVICES_DIR", "/tmp/zezo-services")
     try:
-        with open(os.path.join(state, "httpfixture.url")) as f:
+        with open(os.path.join(state, state_file)) as f:
             return f.read().strip() or None
     except OSError:
         return None
 
 
 def with_fixture(case):
-    """Puts the test HTTP server's URL in place of {web}; an error text when
-    the case needs it and it is not running."""
-    if not any("{web}" in line for s in case["sections"] for line in s["lines"]):
-        return None
-    url = fixture_url()
-    if not url:
-        return "the test HTTP server is not running (scripts/services start httpfixture)"
-    for s in case["sections"]:
-        s["lines"] = [line.replace("{web}", url) for line in s["lines"]]
+    """Puts the test HTTP server's URLs in place of {web} and {webtls}; an
+    error text when the case needs the server and it is not running."""
+    for mark, state_file in FIXTURES.items():
+        if not any(mark in line for s in case["sections"] for line in s["lines"]):
+            continue
+        url = fixture_url(state_file)
+        if not url:
+            return "the test HTTP server is not running (scripts/services start httpfixture)"
+        for s in case["sections"]:
+            s["lines"] = [line.replace(mark, url) for line in s["lines"]]
     return None
 
 

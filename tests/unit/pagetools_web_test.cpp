@@ -21,7 +21,6 @@ using components_test::errorOf;
 using pagetools_test::responseOf;
 
 std::string fixtureUrl() {
-  if (const char* url = std::getenv("ZEZO_HTTPFIXTURE_URL"); url && *url) return url;
   const char* state = std::getenv("ZEZO_SERVICES_DIR");
   std::ifstream file(std::string(state && *state ? state : "/tmp/zezo-services") + "/httpfixture.url");
   std::string url;
