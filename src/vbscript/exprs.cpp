@@ -48,6 +48,8 @@ static void storeTo(Value& slot, Value&& v, bool isSet) {
   }
 }
 
+void Value::takePinnedCopy() noexcept { u_.a = u_.a->copy(); }
+
 Value& arrayElement(ArrayBody& body, std::span<const Value> indexes) {
   if (indexes.size() != body.count.size()) raise(errSubscript);
   size_t offset = 0;

@@ -278,6 +278,9 @@ class Value {
   [[gnu::always_inline]] inline void retain() noexcept;
   [[gnu::always_inline]] inline void release() noexcept;
   void releaseCounted() noexcept;
+  // Points this value at a copy of the pinned array it holds (out of line:
+  // the copies of every other value stay short).
+  [[gnu::noinline, gnu::cold]] void takePinnedCopy() noexcept;
   void appendStrGrowing(ustring_view tail);
 
   uint16_t type_;
@@ -325,7 +328,7 @@ inline void Value::retain() noexcept {
   switch (type_) {
     case vtString: ++u_.s->refs; break;
     case vtVariantArray:
-      if (u_.a->pins) [[unlikely]] u_.a = u_.a->copy();
+      if (u_.a->pins) [[unlikely]] takePinnedCopy();
       else ++u_.a->refs;
       break;
     case vtObject: if (u_.o) u_.o->addRef(); break;
