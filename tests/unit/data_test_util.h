@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "interpreter/object_registry.h"
+#include "temp_folder_test.h"
 #include "vbscript/errors.h"
 #include "vbscript/value.h"
 
@@ -85,23 +86,11 @@ class FileObject {
 inline Value s(std::string_view text) { return Value::string(u16(text)); }
 inline Value n(int16_t v) { return Value::integer(v); }
 
-// A private folder under the temporary folder, removed after the test.
-class TempFolderTest : public ::testing::Test {
+// The private test folder, with a File object to work in it.
+class TempFolderTest : public TempFolderFixture {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zezo-data-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(dir, ignored);
-  }
-  std::string path(std::string_view name) const { return dir + "/" + std::string(name); }
   Value at(std::string_view name) const { return s(path(name)); }
 
-  std::string dir;
   FileObject file;
 };
 

@@ -14,6 +14,7 @@
 
 #include "components_call.h"
 #include "interpreter/object_registry.h"
+#include "temp_folder_test.h"
 #include "platform/picture.h"
 
 namespace media_test {
@@ -96,20 +97,9 @@ inline Value newObject(std::string_view name) {
   return Value::object(new zezo::ScriptObject(zezo::memberTable(i)));
 }
 
-class TempFolderTest : public ::testing::Test {
+class TempFolderTest : public TempFolderFixture {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zezo-media-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-  std::string path(std::string_view name) const { return dir + "/" + std::string(name); }
   Value at(std::string_view name) const { return s(path(name)); }
-  std::string dir;
 };
 
 }  // namespace media_test
