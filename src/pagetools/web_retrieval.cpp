@@ -41,13 +41,6 @@ struct WebState {
   std::u16string lastSourceSize;
 };
 
-// Every network wait lets the timer tick and watches the running script's
-// time limit, so both timeouts still end a page that waits too long.
-void waitStep() {
-  PumpEvents();
-  scriptHost().active().checkTimeLimit();
-}
-
 // The URL as bytes: surrounding blanks dropped, and characters a URL cannot
 // hold as they are (controls, spaces, non-ASCII) percent-encoded from UTF-8,
 // as browsers send them.
@@ -81,7 +74,7 @@ bool isHttpUrl(std::string_view url) {
 class TextCollector : public platform::BodyReceiver {
  public:
   explicit TextCollector(const std::string& url) : url_(url) {}
-  void waiting() override { waitStep(); }
+  void waiting() override { WaitingPass(); }
   void received(std::string_view bytes, int64_t declaredLength) override {
     if (declaredLength > limit_ || static_cast<int64_t>(body.size() + bytes.size()) > limit_)
       vbs::raise(vbs::errOutOfMemory, u"The response of " + vbs::widen(url_) + u" is larger than the fetch limit of " +
@@ -167,7 +160,7 @@ class Download : public platform::BodyReceiver {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  void waiting() override { waitStep(); }
+  void waiting() override { WaitingPass(); }
 
   void received(std::string_view bytes, int64_t declaredLength) override {
     declaredLength_ = declaredLength;
@@ -198,7 +191,7 @@ class Download : public platform::BodyReceiver {
     }
     total_ += static_cast<int64_t>(chunk.size());
     if (!elementId_.empty()) reportProgress();
-    waitStep();
+    WaitingPass();
   }
 
   void open() {
