@@ -1,17 +1,19 @@
 #!/usr/bin/python3
 """The SMTP server of the mail tests: stores every message it accepts.
 
-    smtpfixture.py SPOOL PORT NOAUTH_PORT USER PASSWORD
+    smtpfixture.py SPOOL PORT NOAUTH_PORT USER PASSWORD [TLS_PORT CERT KEY]
 
 On PORT it offers AUTH (PLAIN and LOGIN, over the plain connection) for the
-one account USER/PASSWORD; on NOAUTH_PORT it offers no AUTH at all. Both
+one account USER/PASSWORD; on NOAUTH_PORT it offers no AUTH at all; on
+TLS_PORT it offers STARTTLS with the certificate CERT (key KEY) and takes
+mail only after it. Both
 refuse the sender refused@... (553) and the recipient nobody@... (550).
 Each accepted message is written to SPOOL as N.eml (the bytes as received,
 dot-stuffing removed) with N.json beside it (mail_from, rcpt_tos, login).
 """
-import asyncio
 import json
 import os
+import ssl
 import sys
 import threading
 
@@ -59,4 +61,10 @@ with_auth = Controller(Store(), hostname="127.0.0.1", port=port, authenticator=c
 without_auth = Controller(Store(), hostname="127.0.0.1", port=noauth_port)
 with_auth.start()
 without_auth.start()
+if len(sys.argv) > 8:
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(sys.argv[7], sys.argv[8])
+    with_tls = Controller(Store(), hostname="127.0.0.1", port=int(sys.argv[6]), tls_context=context,
+                          require_starttls=True)
+    with_tls.start()
 threading.Event().wait()

@@ -1,15 +1,26 @@
 // The "Email" object: settings stored by setter members, one message sent per
 // Sending through an SMTP server (platform/mail_transfer.h), the message
-// written by mail_message.h, and the result and error texts scripts compare
-// against. Everything an instance holds lasts one script region.
+// written by mail_message.h, a mailbox read over POP3 with one message
+// fetched, read by mail_reader.h and its files saved into the folder of
+// TempPath, and the result and error texts scripts compare against.
+// Everything an instance holds lasts one script region.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 
 #include "data/file_errors.h"
+#include "interpreter/configuration.h"
 #include "interpreter/process.h"
 #include "media/mail_message.h"
+#include "media/mail_reader.h"
 #include "media/members.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "vbscript/convert.h"
 #include "vbscript/errors.h"
 #include "vbscript/text.h"
 
@@ -109,12 +120,25 @@ Mailer& currentMailer(EmailFields& f) {
   return *f.mailer;
 }
 
+// The "mailcafile" setting: a file of certificate authorities to trust
+// besides the system's, relative to the executable's folder.
+std::string mailCaFile() {
+  std::string path = configuration().setting("mailcafile");
+  if (path.empty()) return path;
+  path = platform::toSlashes(path);
+  return path[0] == '/' ? path : platform::executableFolder() + "/" + path;
+}
+
 // The security step: the port and TLS use of the security mode, unless the
 // server text names a port of its own.
 void prepareForSecurity(EmailFields& f, Mailer& mailer) {
   const MailEndpoint endpoint = mailer.protocol == MailProtocol::Smtp ? smtpEndpoint(f.ssl) : pop3Endpoint(f.ssl);
   mailer.server = platform::parseServer(vbs::toUtf8(f.server), endpoint.port, endpoint.security);
+  mailer.server.caFile = mailCaFile();
 }
+
+// Every network wait lets the timer tick and ends a run past its time limit.
+void mailWait() { WaitingPass(); }
 
 void displayError(EmailFields& f, const Mailer& mailer) {
   f.message = mailErrorText(mailer.protocol, mailer.error.code, vbs::fromUtf8(mailer.error.description),
@@ -147,16 +171,139 @@ int32_t openMailbox(EmailFields& f, platform::Pop3Command command) {
   prepareForSecurity(f, pop3);
   std::string listing;
   pop3.error = platform::pop3Request(pop3.server, vbs::toUtf8(f.userName), vbs::toUtf8(f.password), command, listing,
-                                     [] { PumpEvents(); });
+                                     mailWait);
   if (pop3.error.code != 0) return -1;
-  int32_t count = 0;
-  for (size_t start = 0; start < listing.size();) {
-    size_t end = listing.find('\n', start);
-    if (end == std::string::npos) end = listing.size();
-    if (listing[start] >= '0' && listing[start] <= '9') ++count;
-    start = end + 1;
+  return platform::pop3ListingCount(listing);
+}
+
+// ---- saving the files of a fetched message ---------------------------
+
+class Folder {
+ public:
+  explicit Folder(int fd) : fd_(fd) {}
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  return count;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The folder name inside parent, made when missing; never reached through
+// a symbolic link.
+int openSubfolder(int parent, const char* name) {
+  ::mkdirat(parent, name, 0755);  // one that exists already is no error
+  return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes the part under its name in the folder: first into a new file of a
+// name of our own (O_EXCL, never through a link), then renamed over the
+// name, so a file or link already there is replaced, never written through.
+void savePart(int folder, const MailPart& part) {
+  const std::string name = platform::CodePage::active().encode(part.fileName);
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 4 && fd < 0; ++attempt) {
+    temporary = ".zezo-part-" + randomToken();
+    fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  }
+  if (fd < 0) return;
+  const bool written = writeAll(fd, part.bytes);
+  if (::close(fd) != 0 || !written || ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+    ::unlinkat(folder, temporary.c_str(), 0);
+}
+
+// The embedded objects beside the HTML in the TempPath folder, the
+// attachments in its subfolder "attachment". Nothing is saved while TempPath
+// is "" (it would name the root), and each step that fails is passed over.
+void saveFetchedParts(const EmailFields& f, const FetchedMail& mail, bool withEmbedded) {
+  if (f.tempPath.empty()) return;
+  std::string path = nativePath(f.tempPath);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  ::mkdir(path.c_str(), 0755);  // one that exists already is no error
+  const Folder folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.fd() < 0) return;
+  if (withEmbedded)
+    for (const MailPart& part : mail.embedded) savePart(folder.fd(), part);
+  const Folder attachments(openSubfolder(folder.fd(), "attachment"));
+  if (attachments.fd() < 0) return;
+  for (const MailPart& part : mail.attachments) savePart(attachments.fd(), part);
+}
+
+// The plain-text body as page text: "<" and ">" escaped, line breaks as <br>.
+std::u16string plainBodyAsHtml(std::u16string_view text) {
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'<') out += u"&lt;";
+    else if (c == u'>') out += u"&gt;";
+    else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      out += u"<br>";
+      ++i;
+    } else if (c == u'\n') out += u"<br>";
+    else out += c;
+  }
+  return out;
+}
+
+// GetMail: fetch message number, read it into the fields, save its files.
+// Nothing here raises: a step that fails leaves its field as it was.
+std::u16string getMail(EmailFields& f, int16_t number) {
+  f.mailer = Mailer{MailProtocol::Pop3, {}, {}};
+  Mailer& pop3 = *f.mailer;
+  prepareForSecurity(f, pop3);
+  int32_t count = -1;
+  std::string raw;
+  pop3.error = platform::pop3Retrieve(pop3.server, vbs::toUtf8(f.userName), vbs::toUtf8(f.password), number, count,
+                                      raw, mailWait);
+  f.mailbox = *f.mailer;
+  if (pop3.error.code != 0) {
+    displayError(f, pop3);
+    return f.message;
+  }
+  if (count <= 0) {
+    f.message = u"Mailbox is empty";
+    return f.message;
+  }
+  const FetchedMail mail = readMail(raw);
+  f.txtMessageUID = mail.messageId;
+  f.txtFrom = mail.from;
+  f.txtTo = mail.to;
+  f.txtSubj = mail.subject;
+  if (const std::optional<double> date = mailDateSerial(vbs::toUtf8(mail.date))) f.txtDate = vbs::formatDate(*date);
+  f.txtCount = vbs::widen(std::to_string(count));
+  f.txtSize = vbs::widen(std::to_string(mail.size));
+  if (mail.bodyFormat == 0) {
+    f.txtBody = plainBodyAsHtml(mail.body);
+  } else {
+    const bool published = !f.tempURL.empty() && !f.tempPath.empty();
+    f.txtBody = published ? htmlWithLocalObjects(mail.body, mail.embedded, f.tempURL) : u"";
+    try {
+      saveFetchedParts(f, mail, published);
+    } catch (const vbs::ScriptError&) {
+      // A TempPath the file members refuse (a NUL in it): nothing is saved.
+    }
+  }
+  std::u16string names;
+  for (const MailPart& part : mail.attachments) {
+    if (!names.empty()) names += u',';
+    names += part.fileName;
+  }
+  f.txtAttachs = names;
+  return u"Success!";
 }
 
 Value sending(EmailFields& f) {
@@ -179,7 +326,7 @@ Value sending(EmailFields& f) {
   platform::SmtpLogin login;
   if (f.smtpAuth) login = {true, vbs::toUtf8(f.userName), vbs::toUtf8(f.password)};
   mailer.error = platform::sendMail(mailer.server, login, platform::envelopeAddress(mail.from),
-                                    platform::envelopeRecipients(mail.to), composeMessage(mail), [] { PumpEvents(); });
+                                    platform::envelopeRecipients(mail.to), composeMessage(mail), mailWait);
   if (mailer.error.code == 0)
     f.message = u"Success!";
   else
@@ -216,6 +363,11 @@ vbs::MemberDef folderSetting(const char* name, TextField field, char16_t separat
 }
 
 }  // namespace
+
+const platform::MailServer* emailMailerServer(HostObject& email) {
+  const EmailFields& f = fields(email);
+  return f.mailer ? &f.mailer->server : nullptr;
+}
 
 MemberList emailMembers() {
   return {
@@ -268,6 +420,8 @@ MemberList emailMembers() {
          }
          return Value::string(f.message);
        }},
+      {"GetMail", {{ArgKind::Int16}},
+       [](HostObject& self, Args& a) { return Value::string(getMail(fields(self), a.i16(0))); }},
       // Scripts hold no mail component objects, so the argument cannot pick
       // one: the member acts on the POP3 object of the last mailbox member.
       {"DisplayErrorPop3", {{ArgKind::Any}},

@@ -36,6 +36,10 @@ enum class MailProtocol { Smtp, Pop3 };
 std::u16string mailErrorText(MailProtocol protocol, int32_t code, std::u16string_view description,
                              std::u16string_view serverResponse);
 
+// Where the mail component object of an Email object (the mailer of the last
+// Sending or GetMail) connects; nullptr before either.
+const platform::MailServer* emailMailerServer(vbs::HostObject& email);
+
 // text (not empty) with separator added at the end unless it ends in it.
 std::u16string withTrailing(std::u16string_view text, char16_t separator);
 

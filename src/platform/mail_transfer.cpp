@@ -28,14 +28,26 @@ bool parsePort(const std::string& digits, uint16_t& port) {
   return true;
 }
 
-// What one transfer keeps while libcurl runs it.
+// What one transfer keeps while libcurl runs it. The handles are freed
+// however the transfer ends, also when the wait step throws.
 struct Transfer {
   Transfer(const CurlLibrary& c, const std::string& m, const std::function<void()>& w)
       : curl(c), message(m), onWait(w) {}
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() {
+    if (added) curl.multi_remove_handle(multi, easy);
+    if (multi) curl.multi_cleanup(multi);  // closes the connection (QUIT)
+    if (easy) curl.easy_cleanup(easy);
+    if (recipients) curl.slist_free_all(recipients);
+  }
   const CurlLibrary& curl;
+  CURL* easy = nullptr;
+  CURLM* multi = nullptr;
+  bool added = false;
+  curl_slist* recipients = nullptr;
   const std::string& message;  // what an upload sends
   const std::function<void()>& onWait;
-  std::string path;            // of the URL, after the server
   std::string received;        // what a download got
   size_t sent = 0;
   bool loginRequested = false;
@@ -84,16 +96,10 @@ size_t onRead(char* buffer, size_t size, size_t count, void* user) {
   return n;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  auto& t = *static_cast<Transfer*>(user);
-  if (t.onWait) t.onWait();
-  return 0;
-}
-
 }  // namespace
 
 MailServer parseServer(const std::string& text, uint16_t defaultPort, MailSecurity security) {
-  MailServer server{trimmed(text), defaultPort, security};
+  MailServer server{trimmed(text), defaultPort, security, ""};
   const size_t colon = server.host.rfind(':');
   if (colon == std::string::npos) return server;
   const std::string name = server.host.substr(0, colon);
@@ -180,24 +186,26 @@ int32_t smtpErrorCode(int result, const std::string& lastCommand) {
 
 namespace {
 
-// The options every mail transfer shares. Returns nullptr with error set
-// when libcurl cannot be loaded or started.
-CURL* startTransfer(Transfer& t, const MailServer& server, const char* scheme, MailError& error) {
+// scheme://host:port/path, the scheme with "s" for TLS from the start.
+std::string transferUrl(const MailServer& server, const std::string& scheme, const std::string& path) {
+  return scheme + (server.security == MailSecurity::ImplicitTls ? "s" : "") + "://" + server.host + ":" +
+         std::to_string(server.port) + "/" + path;
+}
+
+// The options every mail transfer shares. Returns false with error set
+// when libcurl cannot start a transfer.
+bool startTransfer(Transfer& t, const MailServer& server, const char* scheme, MailError& error) {
   const CurlLibrary& curl = t.curl;
-  CURL* handle = curl.easy_init();
-  if (!handle) {
+  t.easy = curl.easy_init();
+  t.multi = curl.multi_init();
+  if (!t.easy || !t.multi) {
     error.code = 1000 + CURLE_FAILED_INIT;
     error.description = "libcurl could not start a transfer";
-    return nullptr;
+    return false;
   }
-  const std::string tlsScheme = std::string(scheme) + "s";
-  const std::string url = (server.security == MailSecurity::ImplicitTls ? tlsScheme : std::string(scheme)) +
-                          "://" + server.host + ":" + std::to_string(server.port) + "/" + t.path;
-  curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, (std::string(scheme) + "," + tlsScheme).c_str());
-  curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
-  curl.easy_setopt(handle, CURLOPT_XFERINFODATA, &t);
+  CURL* handle = t.easy;
+  curl.easy_setopt(handle, CURLOPT_URL, transferUrl(server, scheme, "").c_str());
+  curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, (std::string(scheme) + "," + scheme + "s").c_str());
   curl.easy_setopt(handle, CURLOPT_VERBOSE, 1L);
   curl.easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &onDebug);
   curl.easy_setopt(handle, CURLOPT_DEBUGDATA, &t);
@@ -206,9 +214,41 @@ CURL* startTransfer(Transfer& t, const MailServer& server, const char* scheme, M
   curl.easy_setopt(handle, CURLOPT_TIMEOUT, 300L);
   curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The file joins the system's authorities: libcurl keeps its folder of them.
+  if (!server.caFile.empty()) curl.easy_setopt(handle, CURLOPT_CAINFO, server.caFile.c_str());
   if (server.security == MailSecurity::StartTls)
     curl.easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-  return handle;
+  return true;
+}
+
+// Runs the transfer set up on t.easy to its end, letting onWait run between
+// polls of at most 50 ms. Connections stay with t.multi, so a second
+// transfer of the same handle goes on over the same connection.
+CURLcode perform(Transfer& t) {
+  const CurlLibrary& curl = t.curl;
+  if (curl.multi_add_handle(t.multi, t.easy) != CURLM_OK) return CURLE_FAILED_INIT;
+  t.added = true;
+  CURLcode outcome = CURLE_OK;
+  for (bool done = false; !done;) {
+    int running = 0;
+    if (curl.multi_perform(t.multi, &running) != CURLM_OK) {
+      outcome = CURLE_FAILED_INIT;
+      break;
+    }
+    int queued = 0;
+    while (CURLMsg* m = curl.multi_info_read(t.multi, &queued)) {
+      if (m->msg == CURLMSG_DONE) {
+        outcome = m->data.result;
+        done = true;
+      }
+    }
+    if (done || running == 0) break;
+    if (t.onWait) t.onWait();
+    curl.multi_poll(t.multi, nullptr, 0, 50, nullptr);
+  }
+  curl.multi_remove_handle(t.multi, t.easy);
+  t.added = false;
+  return outcome;
 }
 
 const CurlLibrary* loadCurl(MailError& error) {
@@ -245,14 +285,13 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
   const CurlLibrary& curl = *library;
   Transfer t{curl, message, onWait};
   t.loginRequested = login.enabled;
-  CURL* handle = startTransfer(t, server, "smtp", error);
-  if (!handle) return error;
+  if (!startTransfer(t, server, "smtp", error)) return error;
+  CURL* handle = t.easy;
 
   const std::string from = "<" + sender + ">";
-  curl_slist* to = nullptr;
-  for (const std::string& r : recipients) to = curl.slist_append(to, ("<" + r + ">").c_str());
+  for (const std::string& r : recipients) t.recipients = curl.slist_append(t.recipients, ("<" + r + ">").c_str());
   curl.easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
-  curl.easy_setopt(handle, CURLOPT_MAIL_RCPT, to);
+  curl.easy_setopt(handle, CURLOPT_MAIL_RCPT, t.recipients);
   curl.easy_setopt(handle, CURLOPT_UPLOAD, 1L);
   curl.easy_setopt(handle, CURLOPT_READFUNCTION, &onRead);
   curl.easy_setopt(handle, CURLOPT_READDATA, &t);
@@ -262,10 +301,7 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
     curl.easy_setopt(handle, CURLOPT_PASSWORD, login.password.c_str());
   }
 
-  const CURLcode result = curl.easy_perform(handle);
-  curl.easy_cleanup(handle);
-  curl.slist_free_all(to);
-
+  const CURLcode result = perform(t);
   if (result == CURLE_OK && !t.loginSkipped) return error;
   error.serverResponse = t.lastResponse;
   if (t.loginSkipped) {
@@ -291,32 +327,78 @@ int32_t pop3ErrorCode(int result) {
   }
 }
 
+namespace {
+
+// A POP3 transfer logged in with the user's name and password, its
+// answers collected in t.received.
+bool startPop3(Transfer& t, const MailServer& server, const std::string& userName, const std::string& password,
+               MailError& error) {
+  if (!startTransfer(t, server, "pop3", error)) return false;
+  t.curl.easy_setopt(t.easy, CURLOPT_USERNAME, userName.c_str());
+  t.curl.easy_setopt(t.easy, CURLOPT_PASSWORD, password.c_str());
+  t.curl.easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &onWrite);
+  t.curl.easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+  return true;
+}
+
+MailError pop3Failure(const Transfer& t, CURLcode result) {
+  MailError error;
+  error.serverResponse = t.lastResponse;
+  error.code = pop3ErrorCode(result);
+  if (error.code >= 1000) error.description = t.curl.easy_strerror(result);
+  return error;
+}
+
+}  // namespace
+
 MailError pop3Request(const MailServer& server, const std::string& userName, const std::string& password,
                       Pop3Command command, std::string& listing, const std::function<void()>& onWait) {
   MailError error;
   const CurlLibrary* library = loadCurl(error);
   if (!library) return error;
-  const CurlLibrary& curl = *library;
   const std::string none;
-  Transfer t{curl, none, onWait};
-  CURL* handle = startTransfer(t, server, "pop3", error);
-  if (!handle) return error;
-  curl.easy_setopt(handle, CURLOPT_USERNAME, userName.c_str());
-  curl.easy_setopt(handle, CURLOPT_PASSWORD, password.c_str());
-  curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &onWrite);
-  curl.easy_setopt(handle, CURLOPT_WRITEDATA, &t);
+  Transfer t{*library, none, onWait};
+  if (!startPop3(t, server, userName, password, error)) return error;
   if (command == Pop3Command::LogIn) {
     // NOOP after the login: the login is all that is asked.
-    curl.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "NOOP");
-    curl.easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    library->easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, "NOOP");
+    library->easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
   }
-  const CURLcode result = curl.easy_perform(handle);
-  curl.easy_cleanup(handle);
+  const CURLcode result = perform(t);
   listing = std::move(t.received);
-  if (result == CURLE_OK) return error;
-  error.serverResponse = t.lastResponse;
-  error.code = pop3ErrorCode(result);
-  if (error.code >= 1000) error.description = curl.easy_strerror(result);
+  return result == CURLE_OK ? error : pop3Failure(t, result);
+}
+
+int32_t pop3ListingCount(const std::string& listing) {
+  int32_t count = 0;
+  for (size_t start = 0; start < listing.size();) {
+    size_t end = listing.find('\n', start);
+    if (end == std::string::npos) end = listing.size();
+    if (listing[start] >= '0' && listing[start] <= '9') ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
+MailError pop3Retrieve(const MailServer& server, const std::string& userName, const std::string& password,
+                       int32_t number, int32_t& count, std::string& message, const std::function<void()>& onWait) {
+  MailError error;
+  count = -1;
+  const CurlLibrary* library = loadCurl(error);
+  if (!library) return error;
+  const std::string none;
+  Transfer t{*library, none, onWait};
+  if (!startPop3(t, server, userName, password, error)) return error;
+  CURLcode result = perform(t);
+  if (result != CURLE_OK) return pop3Failure(t, result);
+  count = pop3ListingCount(t.received);
+  if (count <= 0) return error;
+  // RETR of the message over the connection that listed the mailbox.
+  t.received.clear();
+  library->easy_setopt(t.easy, CURLOPT_URL, transferUrl(server, "pop3", std::to_string(number)).c_str());
+  result = perform(t);
+  if (result != CURLE_OK) return pop3Failure(t, result);
+  message = std::move(t.received);
   return error;
 }
 

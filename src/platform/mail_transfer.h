@@ -1,7 +1,9 @@
 // Mail transfer over libcurl (loaded on first use): sending one message to an
-// SMTP server, logging in to a POP3 mailbox and listing it. Texts are UTF-8
-// bytes; failures come back as the mail error numbers the Email object
-// reports (see MailError).
+// SMTP server, logging in to a POP3 mailbox, listing it and fetching one
+// message. Texts are UTF-8 bytes; failures come back as the mail error
+// numbers the Email object reports (see MailError). Every wait on the
+// network runs onWait between short polls; onWait may throw (the script's
+// time limit), which ends the transfer and frees what it held.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,9 @@ struct MailServer {
   std::string host;  // a name, an IPv4 address or a bracketed IPv6 address
   uint16_t port = 0;
   MailSecurity security = MailSecurity::None;
+  // A file of trusted certificate authorities (PEM) added to the system's
+  // own; "" for the system's alone.
+  std::string caFile;
 };
 
 // "host" or "host:port". A port in the text wins over defaultPort; a text
@@ -68,6 +73,16 @@ int32_t smtpErrorCode(int result, const std::string& lastCommand);
 enum class Pop3Command { LogIn, List };
 MailError pop3Request(const MailServer& server, const std::string& userName, const std::string& password,
                       Pop3Command command, std::string& listing, const std::function<void()>& onWait);
+
+// The number of messages in a POP3 listing (its lines that start with a digit).
+int32_t pop3ListingCount(const std::string& listing);
+
+// POP3 over one connection: log in, list the mailbox (count gets the number
+// of messages, -1 when the login or the listing failed) and, when it holds
+// any, fetch message number (1 = the first) into message. The error is the
+// failure of whichever step failed.
+MailError pop3Retrieve(const MailServer& server, const std::string& userName, const std::string& password,
+                       int32_t number, int32_t& count, std::string& message, const std::function<void()>& onWait);
 
 // The mail error number of a failed POP3 transfer (213 for a refused login).
 int32_t pop3ErrorCode(int result);
