@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/configuration.h"
 #include "media/mail_message.h"
 #include "platform/curl_library.h"
 #include "media/members.h"
@@ -551,4 +552,287 @@ TEST_F(EmailMailbox, FailuresOfTheLoginTheServerAndTheCertificate) {
     EXPECT_EQ(textOf(get(mail, u"Check")), "error") << c.user << " " << c.server;
     EXPECT_TRUE(get(mail, u"DisplayErrorPop3", {Value()}).isEmpty());
   }
+}
+
+// ---- fetching one message: GetMail on the "fetch" mailbox ----------------
+// (tests/mail/fetch, written by tests/mail/write_fetch_mailbox.py)
+
+namespace {
+
+// Byte i is (i * step + start) % 256, as the mailbox writer makes them.
+std::string byteRun(int count, int step, int start) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += static_cast<char>((i * step + start) % 256);
+  return bytes;
+}
+
+// Every file and folder below root, relative to it ("a/", "a/b.txt"); links as "name -> target".
+std::vector<std::string> treeOf(const std::string& root) {
+  std::vector<std::string> found;
+  for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator();
+       ++it) {
+    const std::string relative = std::filesystem::relative(it->path(), root).string();
+    if (it->is_symlink())
+      found.push_back(relative + " -> " + std::filesystem::read_symlink(it->path()).string());
+    else
+      found.push_back(relative + (it->is_directory() ? "/" : ""));
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+const std::string kMailboxDir = std::string(ZEZO_SOURCE_DIR) + "/tests/mail/fetch/";
+
+}  // namespace
+
+class EmailFetch : public media_test::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    settings_ = serviceSettings("dovecot.env");
+    if (settings_["POP3_PORT"].empty()) GTEST_FAIL() << "the test POP3 server is not running (scripts/services start dovecot)";
+    savedConfiguration_ = zezo::configuration();
+  }
+  void TearDown() override {
+    zezo::setConfiguration(savedConfiguration_);
+    TempFolderTest::TearDown();
+  }
+  // An Email object on a mailbox, files going to dir/pub published at /mail.
+  Value mailbox(const std::string& user = "fetch", int16_t ssl = 0, const std::string& portKey = "POP3_PORT") {
+    Value mail = newObject("Email");
+    get(mail, u"Server", {s("127.0.0.1:" + settings_[portKey])});
+    get(mail, u"SSL", {n(ssl)});
+    get(mail, u"UserName", {s(user)});
+    get(mail, u"Password", {s(settings_["POP3_PASSWORD"])});
+    get(mail, u"TempPath", {s(path("pub"))});
+    get(mail, u"TempURL", {s("/mail")});
+    return mail;
+  }
+  void trustTestAuthority() {
+    zezo::Configuration config = savedConfiguration_;
+    config.settings.emplace_back("mailcafile", settings_["MAIL_CA_FILE"]);
+    zezo::setConfiguration(config);
+  }
+  std::string fetched(const Value& mail) {
+    std::string all;
+    for (const char16_t* getter : {u"GetMessageID", u"GetFrom", u"GetTo", u"GetSubject", u"GetDate", u"GetSize",
+                                   u"GetCount", u"GetAttachs", u"GetBody"})
+      all += textOf(get(mail, getter)) + "\n";
+    return all;
+  }
+
+  std::map<std::string, std::string> settings_;
+  zezo::Configuration savedConfiguration_;
+  media_test::TimeZoneForTest utc_{"UTC"};
+};
+
+TEST_F(EmailFetch, PlainMessageFieldsAndBody) {
+  Value mail = mailbox();
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(1)})), "Success!");
+  EXPECT_EQ(fetched(mail),
+            "<plain-1@example.com>\n"
+            "\xC3\x81rmin Kov\xC3\xA1" "cs <armin@example.com>\n"
+            "desk@example.com, \xC5\x90r\xC3\xB6k <orok@example.com>\n"
+            "\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6r\n"
+            "12/12/2026 8:30:15 AM\n" +
+                std::to_string(std::filesystem::file_size(kMailboxDir + "1-plain.eml")) +
+                "\n"
+                "4\n"
+                "\n"
+                "a&lt;b&gt; & \"c\"<br>line two with a soft break \xC5\x91<br>\n");
+  // A plain-text message saves nothing.
+  EXPECT_FALSE(std::filesystem::exists(path("pub")));
+}
+
+TEST_F(EmailFetch, HtmlMessageSavesItsObjectsAndAttachments) {
+  Value mail = mailbox();
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(2)})), "Success!");
+  EXPECT_EQ(textOf(get(mail, u"GetBody")), "<p>Logo: <img src=\"/mail/logo.png\"> <img src=\"cid:missing@x\"></p>");
+  EXPECT_EQ(textOf(get(mail, u"GetAttachs")), "report 1.bin,\xC3\xA1rv\xC3\xADz.txt");
+  EXPECT_EQ(textOf(get(mail, u"GetDate")), "12/12/2026 11:00:00 AM");
+  // Names on disk are in the code page (Windows-1250: a-acute E1, i-acute ED).
+  const std::string accented = "\xE1rv\xEDz.txt";
+  EXPECT_EQ(treeOf(path("pub")), (std::vector<std::string>{"attachment/", "attachment/report 1.bin",
+                                                           "attachment/" + accented, "logo.png"}));
+  EXPECT_EQ(fileText(path("pub/logo.png")), byteRun(300, 13, 5));
+  EXPECT_EQ(fileText(path("pub/attachment/report 1.bin")), byteRun(1000, 7, 0));
+  EXPECT_EQ(fileText(path("pub/attachment/" + accented)), "\xC3\xA1rv\xC3\xADz");
+
+  // Fetched again: the same files are replaced, none added.
+  std::ofstream(path("pub/attachment/report 1.bin"), std::ios::binary) << "stale";
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(2)})), "Success!");
+  EXPECT_EQ(treeOf(path("pub")).size(), 4u);
+  EXPECT_EQ(fileText(path("pub/attachment/report 1.bin")), byteRun(1000, 7, 0));
+}
+
+TEST_F(EmailFetch, HtmlMessageWithoutAPublishedFolder) {
+  // No TempURL: no body and no embedded objects, the attachments still saved and listed.
+  Value fresh = newObject("Email");
+  get(fresh, u"Server", {s("127.0.0.1:" + settings_["POP3_PORT"])});
+  get(fresh, u"UserName", {s("fetch")});
+  get(fresh, u"Password", {s(settings_["POP3_PASSWORD"])});
+  get(fresh, u"TempPath", {s(path("files"))});
+  EXPECT_EQ(textOf(get(fresh, u"GetMail", {n(2)})), "Success!");
+  EXPECT_EQ(textOf(get(fresh, u"GetBody")), "");
+  EXPECT_EQ(textOf(get(fresh, u"GetAttachs")), "report 1.bin,\xC3\xA1rv\xC3\xADz.txt");
+  EXPECT_EQ(treeOf(path("files")),
+            (std::vector<std::string>{"attachment/", "attachment/report 1.bin", "attachment/\xE1rv\xEDz.txt"}));
+
+  // No TempPath either: nothing is saved anywhere (never below the root).
+  Value nowhere = newObject("Email");
+  get(nowhere, u"Server", {s("127.0.0.1:" + settings_["POP3_PORT"])});
+  get(nowhere, u"UserName", {s("fetch")});
+  get(nowhere, u"Password", {s(settings_["POP3_PASSWORD"])});
+  get(nowhere, u"TempURL", {s("/mail")});
+  EXPECT_EQ(textOf(get(nowhere, u"GetMail", {n(2)})), "Success!");
+  EXPECT_EQ(textOf(get(nowhere, u"GetBody")), "");
+  EXPECT_EQ(textOf(get(nowhere, u"GetAttachs")), "report 1.bin,\xC3\xA1rv\xC3\xADz.txt");
+  EXPECT_FALSE(std::filesystem::exists("/attachment"));
+  EXPECT_FALSE(std::filesystem::exists("attachment"));
+}
+
+TEST_F(EmailFetch, HostileNamesStayInsideTheFolder) {
+  // A link planted where an attachment will be saved, pointing out of the folder.
+  std::filesystem::create_directories(path("pub/attachment"));
+  std::ofstream(path("outside.txt")) << "outside";
+  std::filesystem::create_symlink(path("outside.txt"), path("pub/attachment/passwd"));
+
+  Value mail = mailbox();
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(3)})), "Success!");
+  const std::string longName = std::string(196, 'x') + ".pdf";
+  const std::vector<std::string> names = {"passwd",          "x.bat",           "y.bat",    "_htaccess",
+                                          "run.qjs.txt",     "abc.txt",         "attachment7.bin",
+                                          "attachment8.bin", longName,          "passwd (2)"};
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+  EXPECT_EQ(textOf(get(mail, u"GetAttachs")), joined);
+
+  std::vector<std::string> expected = {"outside.txt", "pub/", "pub/attachment/"};
+  for (const std::string& name : names) expected.push_back("pub/attachment/" + name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(treeOf(dir), expected);
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(fileText(path("pub/attachment/" + names[i])), "content " + std::to_string(i + 1)) << names[i];
+  EXPECT_EQ(fileText(path("outside.txt")), "outside");
+
+  // The attachment folder itself a link out of the folder: nothing is written through it.
+  std::filesystem::create_directories(path("elsewhere"));
+  std::filesystem::create_directories(path("pub2"));
+  std::filesystem::create_directory_symlink(path("elsewhere"), path("pub2/attachment"));
+  get(mail, u"TempPath", {s(path("pub2"))});
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(3)})), "Success!");
+  EXPECT_EQ(textOf(get(mail, u"GetAttachs")), joined);
+  EXPECT_TRUE(std::filesystem::is_empty(path("elsewhere")));
+}
+
+TEST_F(EmailFetch, MalformedMessageAndFailures) {
+  Value mail = mailbox();
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(1)})), "Success!");
+  const std::string first = fetched(mail);
+
+  // What cannot be read is taken as it stands; an unreadable date keeps the last one.
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(4)})), "Success!");
+  EXPECT_EQ(fetched(mail), "\n=?UTF-8?B?broken\n\ncaf\xC3\xA9 and bad=ZZ\n12/12/2026 8:30:15 AM\n" +
+                               std::to_string(std::filesystem::file_size(kMailboxDir + "4-malformed.eml")) + "\n4\n\n\n");
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(1)})), "Success!");
+
+  // Failures answer with the error text and leave the fields as they were.
+  struct Case {
+    const char* user;
+    const char* password;  // nullptr: the right one
+    int16_t number;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"fetch", nullptr, 9, "Weird server reply, Error #1008\r\nServer responded: -ERR There's no message 9."},
+      {"fetch", nullptr, 0, "Weird server reply, Error #1008\r\nServer responded: -ERR There's no message 0."},
+      {"fetch", "wrong", 1, "Wrong password or username, Error #213\r\nServer responded: -ERR [AUTH] Authentication failed."},
+      {"empty", nullptr, 1, "Mailbox is empty"},
+  };
+  for (const Case& c : cases) {
+    get(mail, u"UserName", {s(c.user)});
+    get(mail, u"Password", {s(c.password ? c.password : settings_["POP3_PASSWORD"])});
+    EXPECT_EQ(textOf(get(mail, u"GetMail", {n(c.number)})), c.result) << c.user << " " << c.number;
+    EXPECT_EQ(fetched(mail), first) << c.user << " " << c.number;
+    EXPECT_TRUE(get(mail, u"DisplayErrorPop3", {Value()}).isEmpty());
+  }
+  get(mail, u"Server", {s("127.0.0.1:1")});
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(1)})), "No such IP or POP3 service is not available, Error #4");
+  EXPECT_EQ(errorOf([&] { get(mail, u"GetMail", {Value::long_(40000)}); }), vbs::errOverflow);
+}
+
+TEST_F(EmailFetch, SecurityStepAfterGetMailUsesThePop3Table) {
+  Value mail = mailbox();
+  EXPECT_EQ(textOf(get(mail, u"GetMail", {n(1)})), "Success!");
+  get(mail, u"Server", {s("mail.example.com")});
+  struct Case {
+    int16_t ssl;
+    uint16_t port;
+    MailSecurity security;
+  };
+  for (const Case& c : {Case{1, 995, MailSecurity::ImplicitTls}, Case{4, 110, MailSecurity::StartTls},
+                        Case{0, 110, MailSecurity::None}, Case{7, 995, MailSecurity::ImplicitTls}}) {
+    get(mail, u"SSL", {n(c.ssl)});
+    EXPECT_TRUE(get(mail, u"PrepareMailerForSSL").isEmpty());
+    const platform::MailServer* server = zezo::emailMailerServer(*static_cast<vbs::HostObject*>(mail.obj()));
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->host, "mail.example.com");
+    EXPECT_EQ(server->port, c.port) << c.ssl;
+    EXPECT_EQ(server->security, c.security) << c.ssl;
+  }
+  // After a Sending the same step takes the SMTP table.
+  get(mail, u"Server", {s("127.0.0.1:1")});
+  get(mail, u"From", {s("a@example.com")});
+  get(mail, u"MailTo", {s("b@example.com")});
+  get(mail, u"Sending");
+  get(mail, u"Server", {s("mail.example.com")});
+  get(mail, u"SSL", {n(1)});
+  get(mail, u"PrepareMailerForSSL");
+  const platform::MailServer* server = zezo::emailMailerServer(*static_cast<vbs::HostObject*>(mail.obj()));
+  ASSERT_NE(server, nullptr);
+  EXPECT_EQ(server->port, 587);
+  EXPECT_EQ(server->security, MailSecurity::StartTls);
+}
+
+TEST_F(EmailFetch, TlsSessionsWithTheConfiguredAuthority) {
+  trustTestAuthority();
+  // POP3 with TLS from the start and with STARTTLS.
+  Value implicit = mailbox("fetch", 2, "POP3S_PORT");
+  EXPECT_EQ(textOf(get(implicit, u"GetMails")), "4");
+  EXPECT_EQ(textOf(get(implicit, u"GetMail", {n(1)})), "Success!");
+  EXPECT_EQ(textOf(get(implicit, u"GetMessageID")), "<plain-1@example.com>");
+  Value startTls = mailbox("fetch", 4, "POP3_PORT");
+  EXPECT_EQ(textOf(get(startTls, u"Check")), "ok");
+  EXPECT_EQ(textOf(get(startTls, u"GetMail", {n(2)})), "Success!");
+  EXPECT_EQ(fileText(path("pub/attachment/report 1.bin")), byteRun(1000, 7, 0));
+
+  // SMTP with STARTTLS.
+  const std::map<std::string, std::string> smtp = serviceSettings("smtpfixture.env");
+  ASSERT_FALSE(smtp.at("SMTP_TLS_PORT").empty());
+  Value sender = newObject("Email");
+  get(sender, u"Server", {s("127.0.0.1:" + smtp.at("SMTP_TLS_PORT"))});
+  get(sender, u"SSL", {n(1)});
+  get(sender, u"From", {s("form@tls.example")});
+  get(sender, u"MailTo", {s("desk@tls.example")});
+  get(sender, u"Body", {s("<p>over TLS</p>")});
+  EXPECT_EQ(textOf(get(sender, u"Sending")), "Success!");
+
+  // Certificates are still verified: a self-signed one is refused.
+  const std::string tlsUrl = fileText(std::string(getenv("ZEZO_SERVICES_DIR") ? getenv("ZEZO_SERVICES_DIR")
+                                                                               : "/tmp/zezo-services") +
+                                      "/httpfixture-tls.url");
+  ASSERT_EQ(tlsUrl.rfind("https://127.0.0.1:", 0), 0u) << "the test HTTP server is not running";
+  Value selfSigned = mailbox("fetch", 2);
+  get(selfSigned, u"Server", {s(tlsUrl.substr(8, tlsUrl.find_last_not_of("\r\n") - 7))});
+  EXPECT_EQ(textOf(get(selfSigned, u"GetMails")), "SSL peer certificate or SSH remote key was not OK, Error #1060");
+  EXPECT_EQ(textOf(get(selfSigned, u"GetMail", {n(1)})),
+            "SSL peer certificate or SSH remote key was not OK, Error #1060");
+
+  // Without the setting the test authority is not trusted.
+  zezo::setConfiguration(savedConfiguration_);
+  EXPECT_EQ(textOf(get(mailbox("fetch", 2, "POP3S_PORT"), u"GetMails")),
+            "SSL peer certificate or SSH remote key was not OK, Error #1060");
+  get(sender, u"Server", {s("127.0.0.1:" + smtp.at("SMTP_TLS_PORT"))});
+  EXPECT_EQ(textOf(get(sender, u"Sending")).rfind("SSL peer certificate or SSH remote key was not OK, Error #1060", 0),
+            0u);
 }

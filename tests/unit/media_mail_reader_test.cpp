@@ -2,13 +2,11 @@
 // part tree (bodies, embedded objects, attachments), hostile structure and
 // names, and the HTML pointed at the saved objects.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <time.h>
-
 #include <string>
 #include <vector>
 
 #include "media/mail_reader.h"
+#include "media_test_util.h"
 #include "vbscript/convert.h"
 #include "vbscript/text.h"
 
@@ -58,25 +56,8 @@ TEST(MailReader, HeaderWordsAndCharsets) {
   EXPECT_EQ(utf8(zezo::decodeCharset("a\xFFz", "shift_jis")), "a\xEF\xBF\xBDz");
 }
 
-class MailDates : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* tz = getenv("TZ");
-    hadZone_ = tz != nullptr;
-    if (tz) zone_ = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (hadZone_) setenv("TZ", zone_.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-  bool hadZone_ = false;
-  std::string zone_;
-};
-
-TEST_F(MailDates, MomentsInTheLocalZone) {
+TEST(MailReader, DatesAsMomentsInTheLocalZone) {
+  const media_test::TimeZoneForTest utc("UTC");
   struct Case {
     const char* text;
     int year, month, day, hour, minute, second;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,29 @@ inline Value newObject(std::string_view name) {
   while (std::string_view(objects[i].name) != name) ++i;
   return Value::object(new zezo::ScriptObject(zezo::memberTable(i)));
 }
+
+// The local time zone set to zone while it lives (dates read as local time).
+class TimeZoneForTest {
+ public:
+  explicit TimeZoneForTest(const char* zone) {
+    const char* old = getenv("TZ");
+    hadZone_ = old != nullptr;
+    if (old) oldZone_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZoneForTest() {
+    if (hadZone_) setenv("TZ", oldZone_.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+  TimeZoneForTest(const TimeZoneForTest&) = delete;
+  TimeZoneForTest& operator=(const TimeZoneForTest&) = delete;
+
+ private:
+  bool hadZone_ = false;
+  std::string oldZone_;
+};
 
 class TempFolderTest : public TempFolderFixture {
  protected:
