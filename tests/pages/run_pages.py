@@ -19,8 +19,10 @@ A case file holds one or more cases:
 
 {web} in any section stands for the base URL of the test HTTP server
 (scripts/httpfixture.py, started by scripts/services as httpfixture), {webtls}
-for the same server over TLS with an untrusted certificate; a case that uses
-them fails when that server is not running.
+for the same server over TLS with an untrusted certificate; {pop3} for
+host:port of the test POP3 server (dovecot), {pop3password} for its mailbox
+password and {mailca} for the certificate authority file it is signed by. A
+case that uses them fails when that server is not running.
 
 Section text: lines are joined with CR LF and the last line ends with CR LF
 too, unless a line ends in \\c (no line end after it). Escapes: \\r \\n \\t
@@ -129,30 +131,45 @@ def parse_cases(path):
     return cases
 
 
-FIXTURES = {"{web}": "httpfixture.url", "{webtls}": "httpfixture-tls.url"}
+# Mark: (state file, NAME of a NAME=value line in it or None for the whole
+# file, text put before the value).
+FIXTURES = {
+    "{web}": ("httpfixture.url", None, ""),
+    "{webtls}": ("httpfixture-tls.url", None, ""),
+    "{pop3}": ("dovecot.env", "POP3_PORT", "127.0.0.1:"),
+    "{pop3password}": ("dovecot.env", "POP3_PASSWORD", ""),
+    "{mailca}": ("dovecot.env", "MAIL_CA_FILE", ""),
+}
 
 
-def fixture_url(state_file):
-    """A URL of the test HTTP server, or None when it is not running."""
+def fixture_value(state_file, name):
+    """A value a test server wrote into its state file, or None when it is
+    not running."""
     state = os.environ.get("ZEZO_SERVICES_DIR", "/tmp/zezo-services")
     try:
         with open(os.path.join(state, state_file)) as f:
-            return f.read().strip() or None
+            text = f.read()
     except OSError:
         return None
+    if name is None:
+        return text.strip() or None
+    for line in text.splitlines():
+        if line.startswith(name + "="):
+            return line[len(name) + 1:] or None
+    return None
 
 
 def with_fixture(case):
-    """Puts the test HTTP server's URLs in place of {web} and {webtls}; an
-    error text when the case needs the server and it is not running."""
-    for mark, state_file in FIXTURES.items():
+    """Puts the test servers' addresses in place of their marks; an error
+    text when the case needs a server that is not running."""
+    for mark, (state_file, name, prefix) in FIXTURES.items():
         if not any(mark in line for s in case["sections"] for line in s["lines"]):
             continue
-        url = fixture_url(state_file)
-        if not url:
-            return "the test HTTP server is not running (scripts/services start httpfixture)"
+        value = fixture_value(state_file, name)
+        if not value:
+            return f"the test server of {mark} is not running (scripts/services start; see {state_file})"
         for s in case["sections"]:
-            s["lines"] = [line.replace(mark, url) for line in s["lines"]]
+            s["lines"] = [line.replace(mark, prefix + value) for line in s["lines"]]
     return None
 
 
