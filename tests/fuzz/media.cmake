@@ -13,3 +13,8 @@ target_link_options(fuzz_pictures PRIVATE -fsanitize=fuzzer)
 add_executable(fuzz_mp3_info ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_mp3_info.cpp)
 target_link_libraries(fuzz_mp3_info PRIVATE media data interpreter vbscript platform)
 target_link_options(fuzz_mp3_info PRIVATE -fsanitize=fuzzer)
+
+# libFuzzer target of the reader of fetched mail.
+add_executable(fuzz_mail_reader ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_mail_reader.cpp)
+target_link_libraries(fuzz_mail_reader PRIVATE media data interpreter vbscript platform)
+target_link_options(fuzz_mail_reader PRIVATE -fsanitize=fuzzer)
