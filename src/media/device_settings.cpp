@@ -5,16 +5,12 @@
 
 namespace zezo {
 
-namespace {
-
 std::string configuredPath(const std::string& key, std::string fallback) {
   std::string path = configuration().setting(key);
   if (path.empty()) return fallback;
   path = platform::toSlashes(path);
   return path[0] == '/' ? path : platform::executableFolder() + "/" + path;
 }
-
-}  // namespace
 
 std::string serialDevicePath(int16_t portNumber) {
   if (portNumber < 1) return "";

@@ -13,13 +13,12 @@
 #include <optional>
 
 #include "data/file_errors.h"
-#include "interpreter/configuration.h"
 #include "interpreter/process.h"
+#include "media/device_settings.h"
 #include "media/mail_message.h"
 #include "media/mail_reader.h"
 #include "media/members.h"
 #include "platform/codepage.h"
-#include "platform/paths.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
 #include "vbscript/text.h"
@@ -120,21 +119,13 @@ Mailer& currentMailer(EmailFields& f) {
   return *f.mailer;
 }
 
-// The "mailcafile" setting: a file of certificate authorities to trust
-// besides the system's, relative to the executable's folder.
-std::string mailCaFile() {
-  std::string path = configuration().setting("mailcafile");
-  if (path.empty()) return path;
-  path = platform::toSlashes(path);
-  return path[0] == '/' ? path : platform::executableFolder() + "/" + path;
-}
-
 // The security step: the port and TLS use of the security mode, unless the
 // server text names a port of its own.
 void prepareForSecurity(EmailFields& f, Mailer& mailer) {
   const MailEndpoint endpoint = mailer.protocol == MailProtocol::Smtp ? smtpEndpoint(f.ssl) : pop3Endpoint(f.ssl);
   mailer.server = platform::parseServer(vbs::toUtf8(f.server), endpoint.port, endpoint.security);
-  mailer.server.caFile = mailCaFile();
+  // Certificate authorities trusted besides the system's.
+  mailer.server.caFile = configuredPath("mailcafile");
 }
 
 // Every network wait lets the timer tick and ends a run past its time limit.
