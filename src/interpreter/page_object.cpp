@@ -46,6 +46,7 @@ void WaitMillis(int32_t timeToWait) {
   const int64_t start = platform::tickMillis();
   if (start + timeToWait > std::numeric_limits<int32_t>::max()) vbs::raise(vbs::errOverflow);
   const int64_t end = start + timeToWait;
+  FlushOutput();
   for (;;) {
     int64_t now = platform::tickMillis();
     if (end < now) return;

@@ -4,7 +4,7 @@
 //
 // What member functions of the registered objects use:
 //   zezo::request()          the request context: fields, RawBody, CGI variables
-//   zezo::SendLine/SendText  output (output.h), one write per call
+//   zezo::SendLine/SendText  output (output.h), buffered until a wait or the end
 //   zezo::EndRequest()       end the process (output.h)
 //   zezo::scriptHost()       the engines: scriptHost().active() is the engine
 //                            that Include/RunScript run code on (executeStatement),
@@ -66,6 +66,7 @@ void WaitMillis(int32_t timeToWait);
 // lets the timer tick and ends the run once it has passed its time limit, so
 // the loop is bounded by both of the request's timeouts.
 inline void WaitingPass() {
+  FlushOutput();  // what the page said so far reaches the server while it waits
   process().host.PumpEvents();
   process().host.checkTimeLimits();
 }

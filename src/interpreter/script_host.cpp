@@ -62,6 +62,7 @@ void ScriptHost::reportError(vbs::Engine& engine) {
     return;
   }
   std::string text = vbs::toUtf8(error.sourceText);
+  FlushOutput();  // the report follows what the script printed before it
   std::fprintf(stderr, "%s:%d:%d: %s %d: %s\n    %s\n", scriptName.c_str(), error.line, error.column + 1,
                vbs::toUtf8(error.source.empty() ? std::u16string(u"error") : error.source).c_str(), error.number,
                vbs::toUtf8(error.description).c_str(), text.c_str());

@@ -180,13 +180,38 @@ std::u16string CodePage::decode(std::string_view bytes) const {
 }
 
 std::string CodePage::encode(std::u16string_view text) const {
-  const ReverseTable* table = reverseFor(this);
-  std::string out(text.size(), '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    const int b = byteFor(*this, table, text[i]);
-    out[i] = static_cast<char>(b < 0 ? '?' : b);
-  }
+  std::string out;
+  encodeAppend(text, out);
   return out;
+}
+
+void CodePage::encodeAppend(std::u16string_view text, std::string& out) const {
+  const size_t at = out.size();
+  out.resize(at + text.size());
+  char* bytes = out.data() + at;
+  const char16_t* chars = text.data();
+  const size_t n = text.size();
+  const ReverseTable* table = nullptr;
+  size_t i = 0;
+  while (i < n) {
+    // Most text is ASCII: a block without a character above 0x7F narrows as
+    // it is, in a loop the compiler turns into vector instructions.
+    constexpr size_t kBlock = 16;
+    if (n - i >= kBlock) {
+      char16_t any = 0;
+      for (size_t j = 0; j < kBlock; ++j) any |= chars[i + j];
+      if (any < 0x80) {
+        for (size_t j = 0; j < kBlock; ++j) bytes[i + j] = static_cast<char>(chars[i + j]);
+        i += kBlock;
+        continue;
+      }
+    }
+    const char16_t ch = chars[i];
+    if (ch >= 0x80 && !table) table = reverseFor(this);
+    const int b = byteFor(*this, table, ch);
+    bytes[i] = static_cast<char>(b < 0 ? '?' : b);
+    ++i;
+  }
 }
 
 }  // namespace platform

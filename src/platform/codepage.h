@@ -26,6 +26,8 @@ class CodePage {
   std::u16string decode(std::string_view bytes) const;
   // Characters without a byte become '?'.
   std::string encode(std::u16string_view text) const;
+  // The same, appended to out.
+  void encodeAppend(std::u16string_view text, std::string& out) const;
 
   CodePage(int id, const char16_t (&high)[128]);
 

@@ -40,6 +40,22 @@ bool resolve(void* library, const char* name, F& target) {
   return target != nullptr;
 }
 
+// The client library starts OpenSSL with its default options, which fill a
+// table of some 4,700 error texts (about 1 ms, a tenth of a database page).
+// Starting it first without them avoids that; everything else, the system's
+// OpenSSL configuration included, is still set up when the library asks.
+// The texts only spell out why a TLS handshake failed: these connections
+// never ask for TLS, and a later TLS failure of libcurl in the same request
+// (same OpenSSL) names its reason by number. A library built without
+// OpenSSL has no such function: nothing to do then.
+void startOpenSslWithoutErrorTexts(void* library) {
+  using InitSsl = int (*)(uint64_t options, const void* settings);
+  constexpr uint64_t kNoCryptoErrorTexts = 0x00000001;  // OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS
+  constexpr uint64_t kNoSslErrorTexts = 0x00100000;     // OPENSSL_INIT_NO_LOAD_SSL_STRINGS
+  InitSsl initSsl = nullptr;
+  if (resolve(library, "OPENSSL_init_ssl", initSsl)) initSsl(kNoCryptoErrorTexts | kNoSslErrorTexts, nullptr);
+}
+
 // Loads the library on the first call; throws SqlError when it cannot be had.
 const ClientLibrary& client() {
   static ClientLibrary functions;
@@ -66,6 +82,7 @@ const ClientLibrary& client() {
                        resolve(library, "mysql_real_escape_string", f.realEscapeString) &&
                        resolve(library, "mysql_ping", f.ping);
       if (all) {
+        startOpenSslWithoutErrorTexts(library);
         loaded = true;
         return functions;
       }

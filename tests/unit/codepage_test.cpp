@@ -45,6 +45,33 @@ TEST(CodePage, KnownCharactersAndUndefinedBytes) {
   EXPECT_EQ(CodePage::find(437), nullptr);
 }
 
+// Long ASCII text narrows in blocks: a character above 0x7F at any place,
+// inside a block or in the tail after the last whole block, keeps its byte
+// (or becomes '?'), and appending leaves what was there.
+TEST(CodePage, EncodingFindsEveryNonAsciiCharacterInLongText) {
+  const CodePage& cp1250 = *CodePage::find(1250);
+  const std::u16string ascii = u"<tr><td>1</td><td>Name 1</td><td>Szeged</td></tr>";
+  const std::string asciiBytes(ascii.begin(), ascii.end());
+  EXPECT_EQ(cp1250.encode(ascii), asciiBytes);
+  struct Case {
+    char16_t ch;
+    char byte;
+  };
+  for (Case c : {Case{u'\u010D', '\xE8'}, Case{u'\u4E2D', '?'}, Case{u'\u0080', '?'}}) {
+    for (size_t at = 0; at < ascii.size(); ++at) {
+      SCOPED_TRACE(at);
+      std::u16string text = ascii;
+      text[at] = c.ch;
+      std::string expected = asciiBytes;
+      expected[at] = c.byte;
+      EXPECT_EQ(cp1250.encode(text), expected);
+      std::string out = "kept";
+      cp1250.encodeAppend(text, out);
+      EXPECT_EQ(out, "kept" + expected);
+    }
+  }
+}
+
 TEST(CodePage, ActivePageDefaultsTo1250AndSwitches) {
   EXPECT_EQ(CodePage::active().id(), 1250);
   EXPECT_FALSE(CodePage::setActive(850));

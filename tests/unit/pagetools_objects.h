@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "components_call.h"
+#include "interpreter/output.h"
 #include "pagetools/members.h"
 
 namespace pagetools_test {
@@ -49,6 +50,7 @@ std::string responseOf(F&& call) {
   const int saved = dup(STDOUT_FILENO);
   dup2(file, STDOUT_FILENO);
   auto restore = [&] {
+    zezo::FlushOutput();
     dup2(saved, STDOUT_FILENO);
     close(saved);
   };
