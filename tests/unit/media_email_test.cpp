@@ -535,8 +535,8 @@ TEST_F(EmailMailbox, FailuresOfTheLoginTheServerAndTheCertificate) {
        "Wrong password or username, Error #213\r\nServer responded: -ERR [AUTH] Authentication failed."},
       {"three", nullptr, "no-such-host.invalid", 0, "No machine under this name, Error #3"},
       {"three", nullptr, "127.0.0.1:1", 0, "No such IP or POP3 service is not available, Error #4"},
-      // The test server's certificate is self-signed: TLS from the start and
-      // STARTTLS both refuse it.
+      // The test server's certificate comes from the test authority, which
+      // no system store trusts: TLS from the start and STARTTLS both refuse it.
       {"three", nullptr, "127.0.0.1:" + settings_["POP3S_PORT"], 2,
        "SSL peer certificate or SSH remote key was not OK, Error #1060"},
       {"three", nullptr, "127.0.0.1:" + settings_["POP3_PORT"], 4,
