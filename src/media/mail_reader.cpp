@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "interpreter/page_lines.h"
 #include "platform/codepage.h"
@@ -383,7 +384,7 @@ class Collector {
       for (const Entity& child : e.children) {
         if (&child == root) continue;
         if (!child.multipart && !contentIdOf(child).empty() && child.disposition.main != "attachment")
-          add(mail_.embedded, child, u"embedded");
+          add(mail_.embedded, embeddedNames_, child, u"embedded");
         else
           walk(child);
       }
@@ -393,6 +394,12 @@ class Collector {
   }
 
  private:
+  // The names a list holds, and the next number to try for a repeated one.
+  struct Names {
+    std::unordered_set<std::u16string> used;
+    std::unordered_map<std::u16string, int> nextNumber;
+  };
+
   static bool holdsType(const Entity& e, const std::string& type) {
     if (!e.multipart) return e.type.main == type;
     for (const Entity& child : e.children)
@@ -407,30 +414,33 @@ class Collector {
       mail_.body = decodeCharset(decodedContent(e), e.type.parameter("charset"));
       return;
     }
-    add(mail_.attachments, e, u"attachment");
+    add(mail_.attachments, attachmentNames_, e, u"attachment");
   }
 
   // A part of the list, under a name not yet taken in that list.
-  void add(std::vector<MailPart>& list, const Entity& e, const std::u16string& stem) {
+  void add(std::vector<MailPart>& list, Names& taken, const Entity& e, const std::u16string& stem) {
     MailPart part;
     part.contentId = contentIdOf(e);
     part.bytes = decodedContent(e);
     const std::u16string fallback = stem + vbs::widen(std::to_string(list.size() + 1)) + endingOfType(e.type.main);
     const std::u16string name = safeMailFileName(ownFileName(e), fallback);
     part.fileName = name;
-    for (int n = 2; taken(list, part.fileName); ++n) {
+    if (taken.used.count(name)) {
+      // The numbers tried for a name go on where they stopped: many parts of
+      // one name cost no more than many names.
+      int& n = taken.nextNumber.try_emplace(name, 2).first->second;
       const size_t dot = name.rfind(u'.');
-      const std::u16string suffix = u" (" + vbs::widen(std::to_string(n)) + u")";
-      part.fileName = dot == std::u16string::npos || dot == 0 ? name + suffix : name.substr(0, dot) + suffix + name.substr(dot);
+      do {
+        const std::u16string suffix = u" (" + vbs::widen(std::to_string(n++)) + u")";
+        part.fileName = dot == std::u16string::npos ? name + suffix : name.substr(0, dot) + suffix + name.substr(dot);
+      } while (taken.used.count(part.fileName));
     }
+    taken.used.insert(part.fileName);
     list.push_back(std::move(part));
   }
 
-  static bool taken(const std::vector<MailPart>& list, const std::u16string& name) {
-    return std::any_of(list.begin(), list.end(), [&](const MailPart& p) { return p.fileName == name; });
-  }
-
   FetchedMail& mail_;
+  Names embeddedNames_, attachmentNames_;
   bool bodyTaken_ = false;
 };
 
@@ -520,11 +530,13 @@ std::u16string decodeHeaderText(std::string_view value) {
   while (pos < value.size()) {
     const size_t start = value.find("=?", pos);
     if (start == std::string_view::npos) break;
-    // =?charset?E?text?=
+    // =?charset?E?text?= where neither charset nor text holds a "?": each
+    // search stops at the next "?", so a failed word costs no more than the
+    // bytes it spans.
     const size_t q1 = value.find('?', start + 2);
     const size_t q2 = q1 == std::string_view::npos ? q1 : value.find('?', q1 + 1);
-    const size_t end = q2 == std::string_view::npos ? q2 : value.find("?=", q2 + 1);
-    if (end == std::string_view::npos || q2 != q1 + 2) {
+    const size_t end = q2 == std::string_view::npos ? q2 : value.find('?', q2 + 1);
+    if (end == std::string_view::npos || q2 != q1 + 2 || end + 1 >= value.size() || value[end + 1] != '=') {
       flush();
       out += decodeCharset(value.substr(pos, start + 2 - pos), "");
       pos = start + 2;
@@ -535,7 +547,7 @@ std::u16string decodeHeaderText(std::string_view value) {
     if (const size_t star = charset.find('*'); star != std::string::npos) charset.resize(star);  // a language
     const char encoding = lowerAscii(value[q1 + 1]);
     const std::string_view text = value.substr(q2 + 1, end - q2 - 1);
-    if ((encoding != 'b' && encoding != 'q') || text.find(' ') != std::string_view::npos) {
+    if ((encoding != 'b' && encoding != 'q') || text.find_first_of(" \t\r\n") != std::string_view::npos) {
       flush();
       out += decodeCharset(value.substr(pos, start + 2 - pos), "");
       pos = start + 2;
@@ -619,16 +631,21 @@ std::u16string safeMailFileName(std::u16string_view name, std::u16string_view fa
   clean = clean.substr(first, clean.find_last_not_of(u" \t") - first + 1);
   if (clean.find_first_not_of(u'.') == std::u16string::npos) return std::u16string(fallback);
   if (clean[0] == u'.') clean[0] = u'_';  // no hidden files (.htaccess) in a published folder
-  // At most 200 UTF-8 bytes, whole characters, the extension kept.
+  // At most 200 UTF-8 bytes, whole characters, the extension kept. Every
+  // character left is one of the code page's, so none is half of a pair.
   constexpr size_t kMostBytes = 200;
-  if (vbs::toUtf8(clean).size() > kMostBytes) {
+  auto utf8Bytes = [](char16_t c) -> size_t { return c < 0x80 ? 1 : c < 0x800 ? 2 : 3; };
+  size_t bytes = 0;
+  for (char16_t c : clean) bytes += utf8Bytes(c);
+  if (bytes > kMostBytes) {
     const size_t dot = clean.rfind(u'.');
-    std::u16string extension = dot != std::u16string::npos && clean.size() - dot <= 16 ? clean.substr(dot) : u"";
-    std::u16string stem = clean.substr(0, clean.size() - extension.size());
-    while (!stem.empty() && vbs::toUtf8(stem).size() + vbs::toUtf8(extension).size() > kMostBytes) {
-      stem.pop_back();
-    }
-    clean = stem + extension;
+    const std::u16string extension = dot != std::u16string::npos && clean.size() - dot <= 16 ? clean.substr(dot) : u"";
+    size_t kept = 0;
+    for (char16_t c : extension) kept += utf8Bytes(c);
+    size_t stemLength = 0;
+    while (stemLength < clean.size() - extension.size() && kept + utf8Bytes(clean[stemLength]) <= kMostBytes)
+      kept += utf8Bytes(clean[stemLength++]);
+    clean = clean.substr(0, stemLength) + extension;
   }
   // A saved page would run when the folder is fetched through the web server.
   if (AcceptedPageName(clean)) clean += u".txt";

@@ -44,6 +44,8 @@ TEST(MailReader, HeaderWordsAndCharsets) {
       {"=?UTF-8?Q?bad=ZZ?=", "bad=ZZ"},
       {"=?UTF-8?B?broken", "=?UTF-8?B?broken"},
       {"=?UTF-8?X?abc?=", "=?UTF-8?X?abc?="},
+      {"=?UTF-8?Q?a?b?=", "=?UTF-8?Q?a?b?="},   // no "?" inside the text
+      {"=?UTF-8?Q?a\tb?=", "=?UTF-8?Q?a\tb?="},  // nor blanks
       {"=?" "?=", "=?" "?="},
       {"raw \xC3\xA9 utf-8", "raw \xC3\xA9 utf-8"},
       {"raw \xE9 latin", "raw \xC3\xA9 latin"},
@@ -247,6 +249,24 @@ TEST(MailReader, HostileStructureIsBounded) {
   std::string many = "Content-Type: multipart/mixed; boundary=b\n\n";
   for (int i = 0; i < 5000; ++i) many += "--b\nContent-Type: a/b\n\nx\n";
   EXPECT_EQ(readMail(many).attachments.size(), zezo::kMostMailParts - 1);
+
+  // Many parts of one name get numbers in turn, past a name that holds a number already.
+  std::string sameName = "Content-Type: multipart/mixed; boundary=b\n\n--b\nContent-Type: a/b; name=\"a (3).txt\"\n\nx\n";
+  for (int i = 0; i < 900; ++i) sameName += "--b\nContent-Type: a/b; name=a.txt\n\nx\n";
+  const std::vector<std::string> numbered = namesOf(readMail(sameName).attachments);
+  ASSERT_EQ(numbered.size(), 901u);
+  EXPECT_EQ(numbered[0], "a (3).txt");
+  EXPECT_EQ(numbered[1], "a.txt");
+  EXPECT_EQ(numbered[2], "a (2).txt");
+  EXPECT_EQ(numbered[3], "a (4).txt");
+  EXPECT_EQ(numbered[900], "a (901).txt");
+
+  // Long hostile texts cost time in proportion to their length.
+  std::string words;
+  for (int i = 0; i < 300000; ++i) words += "=?a?q?x";  // never closed by "?="
+  EXPECT_EQ(utf8(zezo::decodeHeaderText(words)), words);
+  std::u16string longName(2000000, u'n');
+  EXPECT_EQ(utf8(zezo::safeMailFileName(longName + u".txt", u"f")), std::string(196, 'n') + ".txt");
 
   // Headers and parameters that go nowhere.
   const std::string odd[] = {
