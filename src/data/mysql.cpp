@@ -298,10 +298,7 @@ void appendFieldText(std::u16string& out, const SqlResult& result, size_t index)
   if (!field) return;
   const platform::SqlColumn& column = result.column(index);
   if (column.kind == SqlColumnKind::Text) {
-    const platform::CodePage& codePage = platform::CodePage::active();
-    const size_t at = out.size();
-    out.resize(at + field->size());
-    for (size_t i = 0; i < field->size(); ++i) out[at + i] = codePage.toChar(static_cast<uint8_t>((*field)[i]));
+    platform::CodePage::active().decodeAppend(*field, out);
     return;
   }
   out += vbs::toConcatString(sqlFieldValue(column, field));

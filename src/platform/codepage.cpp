@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace platform {
 
@@ -174,9 +175,32 @@ bool CodePage::setActive(int id) {
 int CodePage::toByte(char16_t ch) const { return byteFor(*this, reverseFor(this), ch); }
 
 std::u16string CodePage::decode(std::string_view bytes) const {
-  std::u16string out(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) out[i] = toChar_[static_cast<uint8_t>(bytes[i])];
+  std::u16string out;
+  decodeAppend(bytes, out);
   return out;
+}
+
+void CodePage::decodeAppend(std::string_view bytes, std::u16string& out) const {
+  const size_t at = out.size();
+  out.resize(at + bytes.size());
+  char16_t* chars = out.data() + at;
+  const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+  const size_t n = bytes.size();
+  size_t i = 0;
+  constexpr size_t kBlock = 16;
+  // ASCII blocks widen as they are (vector instructions), the rest by table.
+  for (; n - i >= kBlock; i += kBlock) {
+    uint8_t any = 0;
+    for (size_t j = 0; j < kBlock; ++j) any |= in[i + j];
+    if (any < 0x80) {
+      char16_t block[kBlock];
+      for (size_t j = 0; j < kBlock; ++j) block[j] = in[i + j];
+      std::memcpy(chars + i, block, sizeof block);
+    } else {
+      for (size_t j = 0; j < kBlock; ++j) chars[i + j] = toChar_[in[i + j]];
+    }
+  }
+  for (; i < n; ++i) chars[i] = toChar_[in[i]];
 }
 
 std::string CodePage::encode(std::u16string_view text) const {
@@ -201,7 +225,11 @@ void CodePage::encodeAppend(std::u16string_view text, std::string& out) const {
       char16_t any = 0;
       for (size_t j = 0; j < kBlock; ++j) any |= chars[i + j];
       if (any < 0x80) {
-        for (size_t j = 0; j < kBlock; ++j) bytes[i + j] = static_cast<char>(chars[i + j]);
+        // Narrowed into a local block first: stores through a char pointer
+        // might alias the characters and would keep the loop scalar.
+        char block[kBlock];
+        for (size_t j = 0; j < kBlock; ++j) block[j] = static_cast<char>(chars[i + j]);
+        std::memcpy(bytes + i, block, kBlock);
         i += kBlock;
         continue;
       }

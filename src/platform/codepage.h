@@ -24,6 +24,8 @@ class CodePage {
   // The byte for a character, or -1 when the code page has none.
   int toByte(char16_t ch) const;
   std::u16string decode(std::string_view bytes) const;
+  // The same, appended to out.
+  void decodeAppend(std::string_view bytes, std::u16string& out) const;
   // Characters without a byte become '?'.
   std::string encode(std::u16string_view text) const;
   // The same, appended to out.

@@ -45,10 +45,10 @@ TEST(CodePage, KnownCharactersAndUndefinedBytes) {
   EXPECT_EQ(CodePage::find(437), nullptr);
 }
 
-// Long ASCII text narrows in blocks: a character above 0x7F at any place,
-// inside a block or in the tail after the last whole block, keeps its byte
-// (or becomes '?'), and appending leaves what was there.
-TEST(CodePage, EncodingFindsEveryNonAsciiCharacterInLongText) {
+// Long ASCII text narrows and widens in blocks: a character above 0x7F at
+// any place, inside a block or in the tail after the last whole block, keeps
+// its byte (or becomes '?'), and appending leaves what was there.
+TEST(CodePage, LongTextConvertsEveryNonAsciiCharacterWherever) {
   const CodePage& cp1250 = *CodePage::find(1250);
   const std::u16string ascii = u"<tr><td>1</td><td>Name 1</td><td>Szeged</td></tr>";
   const std::string asciiBytes(ascii.begin(), ascii.end());
@@ -68,6 +68,11 @@ TEST(CodePage, EncodingFindsEveryNonAsciiCharacterInLongText) {
       std::string out = "kept";
       cp1250.encodeAppend(text, out);
       EXPECT_EQ(out, "kept" + expected);
+      if (c.byte == '?') continue;
+      EXPECT_EQ(cp1250.decode(expected), text);
+      std::u16string back = u"kept";
+      cp1250.decodeAppend(expected, back);
+      EXPECT_EQ(back, u"kept" + text);
     }
   }
 }
