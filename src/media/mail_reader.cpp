@@ -47,6 +47,20 @@ int hexValue(char c) {
   return -1;
 }
 
+// "%XX" as the byte XX; a "%" without two hexadecimal digits stays.
+std::string percentDecoded(std::string_view text) {
+  std::string out;
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '%' && k + 2 < text.size() && hexValue(text[k + 1]) >= 0 && hexValue(text[k + 2]) >= 0) {
+      out += static_cast<char>(hexValue(text[k + 1]) * 16 + hexValue(text[k + 2]));
+      k += 2;
+    } else {
+      out += text[k];
+    }
+  }
+  return out;
+}
+
 bool isUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     const unsigned char b = static_cast<unsigned char>(bytes[i]);
@@ -98,7 +112,7 @@ std::string decodeQuotedPrintable(std::string_view text, bool inHeader) {
       out += ' ';
     } else if (c != '=') {
       out += c;
-    } else if (i + 2 < text.size() + 0 && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+    } else if (i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
       out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
       i += 2;
     } else {
@@ -226,14 +240,7 @@ StructuredValue readStructured(std::string_view value) {
             text = text.substr(second + 1);
           }
         }
-        for (size_t k = 0; k < text.size(); ++k) {
-          if (text[k] == '%' && k + 2 < text.size() + 0 && hexValue(text[k + 1]) >= 0 && hexValue(text[k + 2]) >= 0) {
-            bytes += static_cast<char>(hexValue(text[k + 1]) * 16 + hexValue(text[k + 2]));
-            k += 2;
-          } else {
-            bytes += text[k];
-          }
-        }
+        bytes += percentDecoded(text);
       } else {
         bytes += text;
       }
@@ -260,8 +267,9 @@ struct Reading {
 
 // The parts of a multipart body between its boundary lines. Text before the
 // first boundary line and after the closing one is not a part; a missing
-// closing line ends the last part at the end of the body.
-std::vector<std::string_view> splitParts(std::string_view body, const std::string& boundary) {
+// closing line ends the last part at the end of the body. At most `most`
+// parts are taken.
+std::vector<std::string_view> splitParts(std::string_view body, const std::string& boundary, size_t most) {
   std::vector<std::string_view> parts;
   const std::string marker = "--" + boundary;
   // A boundary line starts the body or a line, and holds the marker alone
@@ -275,7 +283,7 @@ std::vector<std::string_view> splitParts(std::string_view body, const std::strin
     return std::string_view::npos;
   };
   size_t at = next(0);
-  while (at != std::string_view::npos) {
+  while (at != std::string_view::npos && parts.size() < most) {
     size_t after = at + marker.size();
     const bool closing = body.compare(after, 2, "--") == 0;
     if (closing) break;
@@ -308,7 +316,7 @@ Entity readEntity(std::string_view text, int depth, Reading& reading) {
   if (multipart && (boundary.empty() || boundary.size() > 200)) e.type = readStructured("text/plain");
   if (multipart && !boundary.empty() && boundary.size() <= 200 && depth < kMostMailNesting) {
     e.multipart = true;
-    for (std::string_view part : splitParts(e.body, boundary)) {
+    for (std::string_view part : splitParts(e.body, boundary, kMostMailParts)) {
       if (reading.parts >= kMostMailParts) break;
       e.children.push_back(readEntity(part, depth + 1, reading));
     }
@@ -675,16 +683,7 @@ std::u16string htmlWithLocalObjects(std::u16string_view html, const std::vector<
            html[end] != u' ' && html[end] != u'\t' && html[end] != u'\r' && html[end] != u'\n')
       ++end;
     // A cid URL is the Content-ID percent-encoded.
-    const std::string encoded = vbs::toUtf8(html.substr(at + 4, end - at - 4));
-    std::string id;
-    for (size_t k = 0; k < encoded.size(); ++k) {
-      if (encoded[k] == '%' && k + 2 < encoded.size() && hexValue(encoded[k + 1]) >= 0 && hexValue(encoded[k + 2]) >= 0) {
-        id += static_cast<char>(hexValue(encoded[k + 1]) * 16 + hexValue(encoded[k + 2]));
-        k += 2;
-      } else {
-        id += encoded[k];
-      }
-    }
+    const std::string id = percentDecoded(vbs::toUtf8(html.substr(at + 4, end - at - 4)));
     const auto found = byId.find(id);
     const MailPart* part = found == byId.end() ? nullptr : found->second;
     out += html.substr(pos, at - pos);
