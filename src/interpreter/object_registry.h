@@ -12,7 +12,8 @@
 //   }
 //   static const bool registered = zezo::contributeMembers("Grid", &gridMembers);
 //
-// The lists are built once, at the first PrepareEngine, so a module costs
+// A registration only records the builder (no allocation); an object's list
+// is built the first time a script reaches that object, so a module costs
 // nothing at start-up. A member that keeps per-instance data (it lasts one
 // region, like the font settings of "Me") asks the instance for it:
 //
@@ -22,6 +23,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +35,10 @@ namespace zezo {
 using MemberList = std::vector<vbs::MemberDef>;
 using MemberListBuilder = MemberList (*)();
 
-// Adds members to the object registered under objectName (case-insensitive).
-// Returns true, so it can initialise a static. An unknown name is a
-// programming error and aborts at the first PrepareEngine.
+// Adds members to the object registered under objectName (case-insensitive;
+// a string literal, kept by reference). Returns true, so it can initialise a
+// static. An unknown name is a programming error and aborts when that
+// object's table is first built.
 bool contributeMembers(std::string_view objectName, MemberListBuilder build);
 
 struct RegisteredObjectInfo {
@@ -45,7 +48,7 @@ struct RegisteredObjectInfo {
 };
 
 // The thirteen objects in registration order.
-const std::vector<RegisteredObjectInfo>& registeredObjects();
+std::span<const RegisteredObjectInfo> registeredObjects();
 
 // An instance of a registered object. Fresh instances are created before
 // every region; what a member keeps in local<T>() lasts one region.

@@ -9,19 +9,65 @@
 namespace vbs {
 
 MemberDef::MemberDef(const char* n, std::vector<Param> p, MemberFn g, MemberFn l, ArgKind vk)
-    : name(widen(n)), params(std::move(p)), get(std::move(g)), let(std::move(l)), valueKind(vk) {}
+    : name(n), params(std::move(p)), get(std::move(g)), let(std::move(l)), valueKind(vk) {}
+
+namespace {
+
+// Names are looked up with ASCII letters folded (see foldName).
+constexpr char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+uint32_t nameHash(std::u16string_view name) {
+  uint32_t h = 2166136261u;
+  for (char16_t c : name) h = (h ^ folded(c)) * 16777619u;
+  return h;
+}
+
+uint32_t nameHash(const char* name) {
+  uint32_t h = 2166136261u;
+  for (; *name; ++name) h = (h ^ folded(static_cast<unsigned char>(*name))) * 16777619u;
+  return h;
+}
+
+bool sameName(std::u16string_view a, const char* b) {
+  for (char16_t c : a) {
+    if (*b == 0 || folded(c) != folded(static_cast<unsigned char>(*b))) return false;
+    ++b;
+  }
+  return *b == 0;
+}
+
+bool sameName(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (folded(static_cast<unsigned char>(*a)) != folded(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
+
+}  // namespace
 
 MemberTable::MemberTable(const char* typeName, std::vector<MemberDef> members,
                          const char* defaultMember)
     : typeName_(widen(typeName)), members_(std::move(members)) {
-  for (size_t i = 0; i < members_.size(); ++i)
-    byName_.emplace(foldName(members_[i].name), static_cast<int32_t>(i + 1));
+  size_t capacity = 8;
+  while (capacity < members_.size() * 2) capacity *= 2;
+  slots_.assign(capacity, 0);
+  const size_t mask = capacity - 1;
+  for (size_t i = 0; i < members_.size(); ++i) {
+    size_t slot = nameHash(members_[i].name) & mask;
+    bool taken = false;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask)
+      if (sameName(members_[static_cast<size_t>(slots_[slot]) - 1].name, members_[i].name)) taken = true;
+    if (!taken) slots_[slot] = static_cast<int32_t>(i + 1);
+  }
   if (defaultMember) defaultId_ = find(widen(defaultMember));
 }
 
 int32_t MemberTable::find(std::u16string_view name) const {
-  auto it = byName_.find(foldName(name));
-  return it == byName_.end() ? kNoMember : it->second;
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = nameHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const int32_t id = slots_[slot];
+    if (sameName(name, members_[static_cast<size_t>(id) - 1].name)) return id;
+  }
+  return kNoMember;
 }
 
 Args::Args(size_t capacity) : capacity_(capacity) {

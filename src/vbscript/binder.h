@@ -28,7 +28,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "vbscript/value.h"
@@ -91,7 +90,7 @@ class Args {
 using MemberFn = std::function<Value(HostObject& self, Args& args)>;
 
 struct MemberDef {
-  std::u16string name;
+  const char* name;           // ASCII; a string literal, so it is never copied
   std::vector<Param> params;
   MemberFn get;               // call or property read
   MemberFn let = nullptr;     // property write: params, then the value (kind of valueKind)
@@ -105,6 +104,7 @@ struct MemberDef {
 class MemberTable {
  public:
   // The first member named in defaultMember (if any) answers kDefaultMember.
+  // When two members share a name, the first one is found.
   MemberTable(const char* typeName, std::vector<MemberDef> members,
               const char* defaultMember = nullptr);
   const std::u16string& typeName() const { return typeName_; }
@@ -116,8 +116,11 @@ class MemberTable {
 
  private:
   std::u16string typeName_;
-  std::vector<MemberDef> members_;                 // ids are index + 1
-  std::unordered_map<std::u16string, int32_t> byName_;  // lower-case name -> id
+  std::vector<MemberDef> members_;  // ids are index + 1
+  // Open addressing over the members' case-folded names: each slot holds an
+  // id or 0. Built with one allocation, because a CGI request builds the
+  // tables it uses on every run.
+  std::vector<int32_t> slots_;
   int32_t defaultId_ = kNoMember;
 };
 

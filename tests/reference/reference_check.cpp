@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     const vbs::MemberTable& table = zezo::memberTable(i);
     std::map<std::string, bool> registered;
     for (size_t id = 1; id <= table.size(); ++id) {
-      std::string name = vbs::toUtf8(table.at(static_cast<int32_t>(id)).name);
+      std::string name = table.at(static_cast<int32_t>(id)).name;
       registered[lower(name)] = true;
       ++members;
       if (documented.count(lower(name))) continue;

@@ -3,12 +3,14 @@
 // more arguments than the binder keeps inline.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "components_call.h"
 #include "vbscript/binder.h"
 #include "vbscript/errors.h"
+#include "vbscript/text.h"
 
 namespace {
 
@@ -116,6 +118,45 @@ TEST(Binder, ErrorsBeforeTheMemberRuns) {
   for (int i = 1; i <= 7; ++i) eight.push_back(str(u"converted text"));
   eight.push_back(Value::null());
   EXPECT_EQ(errorOf([&] { get(p, u"Eight", eight); }), vbs::errInvalidNull);
+}
+
+TEST(MemberTable, NamesAreFoundWithoutRegardToCase) {
+  // Enough members that several share a slot of the look-up table; names
+  // that are prefixes of others; a repeated name (the first one wins).
+  static const char* const names[] = {
+      "Echo",  "EchoLine", "Ech",   "Send",   "SendLine", "A",       "B",      "AB",     "BA",    "fOpen",
+      "fRead", "fWrite",   "fEof",  "fClose", "Rows",     "Cols",    "Cell",   "Clear",  "Count", "Item",
+      "Key",   "Keys",     "Items", "Exists", "Remove",   "RemoveAll", "Add",  "Value",  "Name",  "Path",
+      "x_1",   "X_2",      "echo",
+  };
+  std::vector<vbs::MemberDef> members;
+  for (const char* name : names) members.push_back({name, {}, [](HostObject&, Args&) { return Value(); }});
+  const vbs::MemberTable table("Names", std::move(members), "fRead");
+  ASSERT_EQ(table.size(), std::size(names));
+  struct Case {
+    std::u16string name;
+    int32_t id;
+  };
+  const Case cases[] = {
+      {u"Echo", 1},      {u"ECHO", 1},       {u"echo", 1},   {u"echoline", 2}, {u"ECH", 3},  {u"Echol", vbs::kNoMember},
+      {u"SendLine", 5},  {u"a", 6},          {u"Ab", 8},     {u"bA", 9},       {u"FOPEN", 10}, {u"removeall", 26},
+      {u"REMOVE", 25},   {u"x_1", 31},       {u"x_2", 32},   {u"", vbs::kNoMember}, {u"Echo ", vbs::kNoMember},
+      {u"\u00c9cho", vbs::kNoMember}, {u"E\u0441ho", vbs::kNoMember}, {u"Path", 30},
+  };
+  for (const Case& c : cases) EXPECT_EQ(table.find(c.name), c.id) << vbs::toUtf8(c.name);
+  // Every member but the repeated name is found under its own id.
+  for (size_t i = 0; i + 1 < std::size(names); ++i)
+    EXPECT_EQ(table.find(vbs::widen(names[i])), static_cast<int32_t>(i + 1)) << names[i];
+  EXPECT_TRUE(table.hasDefault());
+  EXPECT_EQ(table.defaultId(), 11);
+  EXPECT_EQ(table.typeName(), u"Names");
+}
+
+TEST(MemberTable, AnEmptyTableFindsNothing) {
+  const vbs::MemberTable table("Empty", {});
+  EXPECT_EQ(table.find(u"Anything"), vbs::kNoMember);
+  EXPECT_EQ(table.find(u""), vbs::kNoMember);
+  EXPECT_FALSE(table.hasDefault());
 }
 
 }  // namespace
