@@ -30,7 +30,8 @@ struct RunningBrowser {
   std::string profile;
 };
 
-RunningBrowser running;
+// Constant-initialised, so start-up writes nothing into it.
+constinit RunningBrowser running;
 
 // Removes a folder and everything in it; symbolic links are removed, never
 // followed. (std::filesystem would bring the stream and locale code into
