@@ -29,8 +29,9 @@ namespace {
 constexpr uint32_t kMaxCodeSlots = 60000;
 }  // namespace
 
-CodeBuilder::CodeBuilder(Proc& p)
+CodeBuilder::CodeBuilder(Proc& p, GlobalSlots* globals)
     : proc_(p),
+      globals_(globals),
       nextTemp_(static_cast<uint16_t>(p.nLocals)),
       maxTemp_(static_cast<uint16_t>(p.nLocals)) {}
 
@@ -98,7 +99,55 @@ void CodeBuilder::execStmt(Stmt* s) {
   if (insideFor()) forExits_.back().push_back(code_.size() - 1);
 }
 
+namespace {
+// Bound globals per text beyond this many are read in place instead.
+constexpr size_t kMaxGlobalSlots = 4096;
+}  // namespace
+
+bool CodeBuilder::globalSlot(const Node* n, uint16_t& slot) {
+  if (!globals_ || n->shape != NodeShape::Direct) return false;
+  if (auto it = globals_->slotOf.find(n->direct); it != globals_->slotOf.end()) {
+    slot = it->second;
+    return true;
+  }
+  if (!globals_->collecting || globals_->cells.size() >= kMaxGlobalSlots) return false;
+  slot = static_cast<uint16_t>(globals_->cells.size());
+  globals_->cells.push_back(n->direct);
+  globals_->slotOf.emplace(n->direct, slot);
+  return true;
+}
+
+bool CodeBuilder::variableSlot(const Node* n, uint16_t& slot) {
+  if (n->shape == NodeShape::Local) {
+    slot = static_cast<uint16_t>(n->slot);
+    return true;
+  }
+  return globalSlot(n, slot);
+}
+
+void CodeBuilder::topStatement(Stmt* s) {
+  site_ = s;
+  size_t guard = emitJump(CodeOp::Statement);
+  code_[guard].x.stmt = s;
+  size_t start = here();
+  size_t cold = cold_.size();
+  uint16_t mark = tempMark();
+  sawOnError_ = false;
+  s->lower(*this);
+  if (sawOnError_) {
+    // Whether later parts resume depends on how far it got: the tree decides.
+    code_.resize(start);
+    cold_.resize(cold);
+    releaseTemps(mark);
+    execStmt(s);
+  }
+  bind(guard);
+  site_ = nullptr;
+}
+
 CodeOperand CodeBuilder::operand(Node* n) {
+  uint16_t bound;
+  if (globalSlot(n, bound)) return {CodeOperand::Slot, bound, nullptr};
   switch (n->shape) {
     case NodeShape::Local: return {CodeOperand::Slot, static_cast<uint16_t>(n->slot), nullptr};
     case NodeShape::Const:
@@ -254,23 +303,49 @@ void lowerProc(Proc& p) {
   if (p.code) p.codeStart = p.code->code.data();
 }
 
+void lowerTopLevel(CompiledUnit& unit) {
+  if (unit.top.empty()) return;
+  auto p = std::make_unique<Proc>();
+  p->unit = unit.source.get();
+  GlobalSlots globals;
+  globals.collecting = true;
+  {
+    // The globals must be known before the temporaries are numbered after them.
+    CodeBuilder gather(*p, &globals);
+    for (const StmtPtr& s : unit.top) gather.topStatement(s.get());
+  }
+  globals.collecting = false;
+  p->nLocals = static_cast<uint32_t>(globals.cells.size());
+  p->nVars = p->nLocals;
+  CodeBuilder b(*p, &globals);
+  for (const StmtPtr& s : unit.top) b.topStatement(s.get());
+  p->code = b.finish();
+  if (!p->code) return;
+  p->codeStart = p->code->code.data();
+  unit.topCells = std::move(globals.cells);
+  unit.topCode = std::move(p);
+}
+
 void redirectLoweredCalls(Interp& in, GlobalEntry* entry) {
-  for (auto& unit : in.units)
-    for (auto& p : unit->procs) {
-      if (!p->code) continue;
-      std::vector<Instr>& code = p->code->code;
-      for (size_t k = 0; k < code.size(); ++k) {
-        const Instr& call = code[k];
-        if (call.op != CodeOp::Call || call.x.entry != entry) continue;
-        Instr& first = code[call.sequence];
-        // A call around this one that starts at the same place and already
-        // goes through the tree covers it.
-        if (first.op == CodeOp::Redirect && static_cast<size_t>(first.target) > k) continue;
-        first.op = CodeOp::Redirect;
-        first.jump = call.jump;
-        first.target = static_cast<int32_t>(k);
-      }
+  auto redirectIn = [entry](Proc* p) {
+    if (!p || !p->code) return;
+    std::vector<Instr>& code = p->code->code;
+    for (size_t k = 0; k < code.size(); ++k) {
+      const Instr& call = code[k];
+      if (call.op != CodeOp::Call || call.x.entry != entry) continue;
+      Instr& first = code[call.sequence];
+      // A call around this one that starts at the same place and already
+      // goes through the tree covers it.
+      if (first.op == CodeOp::Redirect && static_cast<size_t>(first.target) > k) continue;
+      first.op = CodeOp::Redirect;
+      first.jump = call.jump;
+      first.target = static_cast<int32_t>(k);
     }
+  };
+  for (auto& unit : in.units) {
+    redirectIn(unit->topCode.get());
+    for (auto& p : unit->procs) redirectIn(p.get());
+  }
 }
 
 // ---- running ----
@@ -299,6 +374,8 @@ namespace {
       in.errorSite = cf.f.current;
       in.errorSiteSet = true;
     }
+    // The caller was at its call (a time-out is reported there).
+    cf.f.caller->current = cf.call->site;
     dropFrame(in, cf, cf.f.proc->nLocals);
   }
   // The entry frame's own guard (ProcFrame) restores the stack top.
@@ -306,7 +383,7 @@ namespace {
 
 // A call whose procedure keeps the tree: its arguments are already in place.
 [[gnu::noinline]] void callThroughTree(Interp& in, const Instr* pc, Value* base) {
-  Proc* q = pc->proc;
+  Proc* q = pc->y.proc;
   Value* args = base + pc->b;
   Value r = in.callProc(q, nullptr, std::span<Value>(args, q->nParams));
   for (uint32_t k = 0; k < q->nParams; ++k) args[k].clear();
@@ -329,6 +406,30 @@ template <class Ops>
     return;
   }
   dropOperands(base, pc);
+}
+
+// x Mod y: whole numbers inline (by a constant divisor through its
+// reciprocal), the rest through the general operator.
+[[gnu::always_inline]] inline void modulo(Value* base, const Instr* pc, const Value& y) {
+  const Value& x = base[pc->b].deref();
+  Value& out = base[pc->a].deref();
+  VarType p = x.type(), q = y.type();
+  if (fast::isSmallInt(p) && fast::isSmallInt(q)) [[likely]] {
+    int32_t n = fast::smallInt(x), d = fast::smallInt(y);
+    if (pc->flags & kByReciprocal) {
+      fast::storeInt64(out, fast::remainderBy(n, pc->y.reciprocal, d), p == vtInteger && q == vtInteger);
+      dropOperands(base, pc);
+      return;
+    }
+    if (d != 0 && d != -1) {
+      fast::storeInt64(out, n % d, p == vtInteger && q == vtInteger);
+      dropOperands(base, pc);
+      return;
+    }
+  }
+  Value r = opMod(x, y);
+  dropOperands(base, pc);
+  out = std::move(r);
 }
 
 // The comparison as a condition (Null is False), its temporaries emptied.
@@ -385,7 +486,8 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
       VBS_OP(Eval), VBS_OP(Exec), VBS_OP(JumpUnless), VBS_OP(Jump), VBS_OP(Return),
       VBS_OP(LoadFixed), VBS_OP(Copy), VBS_OP(Ref), VBS_OP(Store), VBS_OP(StoreSlot),
       VBS_OP(StoreFixed), VBS_OP(Clear), VBS_OP(Redirect), VBS_OP(ForBegin), VBS_OP(ForNext), VBS_OP(Call),
-      VBS_OP(Add), VBS_OP(AddK), VBS_OP(Sub), VBS_OP(SubK), VBS_OP(Mul), VBS_OP(MulK),
+      VBS_OP(Statement),
+      VBS_OP(Add), VBS_OP(AddK), VBS_OP(Sub), VBS_OP(SubK), VBS_OP(Mul), VBS_OP(MulK), VBS_OP(Mod), VBS_OP(ModK),
       VBS_OP(Eq), VBS_OP(EqK), VBS_OP(Ne), VBS_OP(NeK), VBS_OP(Lt), VBS_OP(LtK),
       VBS_OP(Le), VBS_OP(LeK), VBS_OP(Gt), VBS_OP(GtK), VBS_OP(Ge), VBS_OP(GeK),
       VBS_OP(JumpUnlessEq), VBS_OP(JumpUnlessEqK), VBS_OP(JumpUnlessNe), VBS_OP(JumpUnlessNeK),
@@ -469,12 +571,35 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   op_ForBegin:
     if (!pc->x.loop->begin(in, base[pc->a].deref(), base[pc->b], base[pc->c])) JUMP_TO(pc->jump);
     NEXT();
-  op_ForNext:
+  op_ForNext: {
     in.tick();
-    if (pc->x.loop->next(in, base[pc->a].deref(), base[pc->b], base[pc->c])) JUMP_TO(pc->jump);
+    // Whole numbers that stay in the Long range step here, as the loop's
+    // own stepping would; anything else goes to it.
+    Value& counter = base[pc->a].deref();
+    const Value& end = base[pc->b];
+    const Value& inc = base[pc->c];
+    if (fast::isSmallInt(counter.type()) && fast::isSmallInt(inc.type()) && fast::isSmallInt(end.type())) [[likely]] {
+      int32_t by = fast::smallInt(inc);
+      int64_t n = static_cast<int64_t>(fast::smallInt(counter)) + by;
+      if (n >= INT32_MIN && n <= INT32_MAX) [[likely]] {
+        fast::storeInt64(counter, n, inc.type() == vtInteger && counter.type() == vtInteger);
+        int32_t last = fast::smallInt(end);
+        if (by < 0 ? n >= last : n <= last) JUMP_TO(pc->jump);
+        NEXT();
+      }
+    }
+    if (pc->x.loop->next(in, counter, end, inc)) JUMP_TO(pc->jump);
+    NEXT();
+  }
+  op_Statement:
+    if (in.frame->resumeNext) [[unlikely]] {
+      in.frame->current = pc->x.stmt;
+      if (runGuarded(in, *pc->x.stmt) != Flow::Normal) goto op_Return;
+      JUMP_TO(pc->jump);
+    }
     NEXT();
   op_Call: {
-    Proc* q = pc->proc;
+    Proc* q = pc->y.proc;
     if (!q->codeStart) [[unlikely]] {
       callThroughTree(in, pc, base);
       NEXT();
@@ -513,6 +638,12 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     VBS_ARITH(Sub, fast::SubOp)
     VBS_ARITH(Mul, fast::MulOp)
 #undef VBS_ARITH
+  op_Mod:
+    modulo(base, pc, base[pc->c].deref());
+    NEXT();
+  op_ModK:
+    modulo(base, pc, *pc->x.k);
+    NEXT();
 
 #define VBS_COMPARE(name, op)                                                \
   op_##name:                                                                 \

@@ -1,13 +1,14 @@
-// Compact code: a procedure body lowered to a flat list of instructions over
-// the frame's slots, run by one loop that keeps calls between such
-// procedures on its own frame stack instead of the native one. Every node
-// and statement can be lowered: those without an instruction form are run
-// through the node tree from an instruction, so the two ways of running a
-// body always agree.
+// Compact code: a procedure body, or the code of a text outside its
+// procedures, lowered to a flat list of instructions over the frame's slots,
+// run by one loop that keeps calls between such procedures on its own frame
+// stack instead of the native one. Every node and statement can be lowered:
+// those without an instruction form are run through the node tree from an
+// instruction, so the two ways of running a body always agree.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "vbscript/nodes.h"
@@ -17,6 +18,7 @@ namespace vbs {
 struct Proc;
 struct GlobalEntry;
 struct Frame;
+struct CompiledUnit;
 
 // What the For instructions ask of the statement they were lowered from.
 struct ForControl {
@@ -48,8 +50,10 @@ enum class CodeOp : uint8_t {
   ForBegin,    // For: counter slot a, end and step into b and c; jump when the body never runs
   ForNext,     // Next: step the counter; jump back to the body while the loop goes on
   Call,        // a = proc(arguments in the temporaries from b on); `jump` is its tree path
+  Statement,   // a statement outside procedures begins: under On Error Resume Next it runs
+               // through the tree, resuming, and its code (up to `jump`) is skipped
   // a = b op c, where c is a slot or (the K forms) a fixed value
-  Add, AddK, Sub, SubK, Mul, MulK,
+  Add, AddK, Sub, SubK, Mul, MulK, Mod, ModK,
   Eq, EqK, Ne, NeK, Lt, LtK, Le, LeK, Gt, GtK, Ge, GeK,
   // jump unless b op c
   JumpUnlessEq, JumpUnlessEqK, JumpUnlessNe, JumpUnlessNeK, JumpUnlessLt, JumpUnlessLtK,
@@ -58,7 +62,8 @@ enum class CodeOp : uint8_t {
 };
 
 // Operand flags: the temporary in b or c is emptied once read.
-enum : uint8_t { kDropB = 1, kDropC = 2, kLiteralB = 4, kLiteralC = 8 };
+// kByReciprocal: ModK by a constant of 2 or more, through `reciprocal`.
+enum : uint8_t { kDropB = 1, kDropC = 2, kLiteralB = 4, kLiteralC = 8, kByReciprocal = 16 };
 
 struct Instr {
   CodeOp op = CodeOp::Return;
@@ -73,7 +78,10 @@ struct Instr {
     GlobalEntry* entry;
     ForControl* loop;
   } x{};
-  Proc* proc = nullptr;
+  union {
+    Proc* proc;           // Call
+    uint64_t reciprocal;  // ModK with kByReciprocal
+  } y{};
   const Stmt* site = nullptr;   // the statement this instruction belongs to
   uint32_t sequence = 0;        // Call: where its argument code starts
 };
@@ -90,9 +98,17 @@ struct CodeOperand {
   const Value* fixed = nullptr;
 };
 
+// The declared globals that code outside procedures reaches through its
+// first slots: slot k holds a reference to cells[k], set when the code starts.
+struct GlobalSlots {
+  std::vector<Value*> cells;
+  std::unordered_map<const Value*, uint16_t> slotOf;
+  bool collecting = false;  // a first pass that only gathers the cells
+};
+
 class CodeBuilder {
  public:
-  explicit CodeBuilder(Proc& p);
+  explicit CodeBuilder(Proc& p, GlobalSlots* globals = nullptr);
 
   // Temporaries are handed out and given back in stack order.
   uint16_t newTemp();
@@ -117,6 +133,16 @@ class CodeBuilder {
   void execStmt(Stmt* s);
   // The value of n into dst (a temporary, or a local when n->writesPlainValue()).
   void value(Node* n, uint16_t dst) { n->lower(*this, dst); }
+  // The slot that stands for n when n is a declared global read in place
+  // (code outside procedures only).
+  bool globalSlot(const Node* n, uint16_t& slot);
+  // The slot of a variable n that the code reaches directly: a local or a
+  // bound global.
+  bool variableSlot(const Node* n, uint16_t& slot);
+  // A statement of code outside procedures, guarded for On Error Resume Next;
+  // a statement holding an On Error statement runs through the tree whole.
+  void topStatement(Stmt* s);
+  void noteOnError() { sawOnError_ = true; }
   // n as an operand: locals and fixed values in place, the rest computed into
   // a new temporary.
   CodeOperand operand(Node* n);
@@ -157,6 +183,8 @@ class CodeBuilder {
   void setReturnOperands(Instr& i);
 
   Proc& proc_;
+  GlobalSlots* globals_;
+  bool sawOnError_ = false;
   std::vector<Instr> code_;
   std::vector<Cold> cold_;
   std::vector<std::vector<size_t>> forExits_;  // per lowered For: jumps to its end
@@ -170,6 +198,10 @@ class CodeBuilder {
 // uses). Procedures that turn on On Error Resume Next keep the tree: their
 // statements resume one by one.
 void lowerProc(Proc& p);
+
+// Lowers the code of a text outside its procedures (unit.topCode), with
+// the declared globals it names bound to its first slots (unit.topCells).
+void lowerTopLevel(CompiledUnit& unit);
 
 // The name's procedure is about to be replaced: lowered calls to it were
 // built for the old one's parameters (ByRef or ByVal), so from now on they

@@ -484,7 +484,7 @@ struct GlobalCallNode final : Node {
     Instr& call = b.emit(CodeOp::Call);
     call.a = dst;
     call.b = mark;
-    call.proc = p;
+    call.y.proc = p;
     call.x.entry = entry;
     call.sequence = static_cast<uint32_t>(sequence);
     b.releaseTemps(mark);

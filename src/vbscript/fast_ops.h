@@ -71,6 +71,19 @@ template <class Ops>
   return false;
 }
 
+// n Mod d for a divisor d of 2 or more through reciprocalOf(d): a multiply in
+// place of a division, with the same result and sign as n % d.
+inline uint64_t reciprocalOf(int32_t d) {
+  uint64_t u = static_cast<uint64_t>(d);
+  return UINT64_MAX / u + 1 + ((u & (u - 1)) == 0 ? 1 : 0);
+}
+[[gnu::always_inline]] inline int32_t remainderBy(int32_t n, uint64_t reciprocal, int32_t d) {
+  uint64_t low = reciprocal * static_cast<uint64_t>(static_cast<int64_t>(n));
+  auto high = static_cast<int32_t>(
+      static_cast<uint64_t>((static_cast<unsigned __int128>(low) * static_cast<uint64_t>(d)) >> 64));
+  return high - ((d - 1) & (n >> 31));
+}
+
 template <CompareOp Op>
 [[gnu::always_inline]] inline bool holds(int c) {
   if constexpr (Op == CompareOp::Eq) return c == 0;

@@ -189,6 +189,32 @@ namespace {
 
 bool keepsDefinitions(const CompiledUnit& u) { return !u.procs.empty() || !u.classes.empty(); }
 
+// Runs a text's code outside procedures: as compact code in frame f, its
+// first slots referring to the globals it names, when it was lowered and the
+// value stack has room; else through the tree.
+void runTopLevel(Interp& in, CompiledUnit& u, Frame& f) {
+  Proc* p = u.topCode.get();
+  Value* base = in.stackTop;
+  if (!p || static_cast<size_t>(in.stackEnd - base) < p->nLocals) {
+    runBlock(in, u.top);
+    return;
+  }
+  struct Slots {
+    Interp& in;
+    Value* base;
+    uint32_t n;
+    ~Slots() {
+      for (uint32_t k = 0; k < n; ++k) base[k].clear();
+      in.stackTop = base;
+    }
+  } slots{in, base, p->nLocals};
+  in.stackTop = base + p->nLocals;
+  for (size_t k = 0; k < u.topCells.size(); ++k) base[k] = Value::ref(u.topCells[k]);
+  f.locals = base;
+  in.setFrame(&f);
+  runCompact(in, p, f);
+}
+
 // A compile error in text run by Execute or Eval fails the statement that
 // ran it. Text that ends where an expression is due is cut off: a syntax
 // error (1002) rather than a missing expression.
@@ -230,6 +256,7 @@ bool Interp::runHost(std::u16string_view text) {
     return false;
   }
 
+  if (compactCode) lowerTopLevel(*unit);
   CompiledUnit* u = unit.get();
   units.push_back(std::move(unit));
   Frame f;
@@ -241,7 +268,7 @@ bool Interp::runHost(std::u16string_view text) {
   bool ok = true;
   try {
     for (auto& [entry, bounds] : u->fixedArrays) entry->value = makeFixedArray(bounds);
-    runBlock(*this, u->top);
+    runTopLevel(*this, *u, f);
   } catch (const ScriptError& e) {
     recordError(e, errorSiteSet ? errorSite : f.current);
     errorSiteSet = false;

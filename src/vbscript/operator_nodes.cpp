@@ -302,20 +302,13 @@ struct ModNode final : BinaryNode {
     if (!isSmallInt(d.type()) || smallInt(d) < 2) return;
     constDivisor = smallInt(d);
     constIsInteger = d.type() == vtInteger;
-    uint64_t u = static_cast<uint64_t>(constDivisor);
-    reciprocal = UINT64_MAX / u + 1 + ((u & (u - 1)) == 0 ? 1 : 0);
-  }
-  static int32_t remainderBy(int32_t n, uint64_t reciprocal, int32_t d) {
-    uint64_t low = reciprocal * static_cast<uint64_t>(static_cast<int64_t>(n));
-    auto high = static_cast<int32_t>(
-        static_cast<uint64_t>((static_cast<unsigned __int128>(low) * static_cast<uint64_t>(d)) >> 64));
-    return high - ((d - 1) & (n >> 31));
+    reciprocal = fast::reciprocalOf(constDivisor);
   }
   [[gnu::always_inline]] inline Value compute(Interp& in) {
     Value ta;
     const Value& a = dividend.get(in, ta);
     if (constDivisor && isSmallInt(a.type()))
-      return fromInt32(remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
+      return fromInt32(fast::remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
     return general(in, a);
   }
   [[gnu::noinline]] Value general(Interp& in, const Value& dividendValue) {
@@ -334,6 +327,19 @@ struct ModNode final : BinaryNode {
     new (&tmp) Value(compute(in));
     return tmp;
   }
+  void lower(CodeBuilder& b, uint16_t dst) override {
+    uint16_t mark = b.tempMark();
+    CodeOperand x = b.leftOperand(left.get(), right.get());
+    CodeOperand y = b.operand(right.get());
+    size_t at = b.here();
+    b.binary(CodeOp::Mod, dst, x, y);
+    if (constDivisor && y.kind == CodeOperand::Fixed && y.fixed == right->direct) {
+      b.at(at).flags |= kByReciprocal;
+      b.at(at).y.reciprocal = reciprocal;
+    }
+    b.releaseTemps(mark);
+  }
+  bool writesPlainValue() const override { return true; }
 };
 
 struct NegNode final : Node {

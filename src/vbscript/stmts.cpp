@@ -85,8 +85,10 @@ struct AssignVariableStmt final : Stmt {
     if constexpr (TargetIsLocal) in.locals[target->slot].deref() = std::move(v);
     else *target->direct = std::move(v);
     return Flow::Normal;
-  }  void lower(CodeBuilder& b) override {
-    if constexpr (TargetIsLocal) b.assignLocal(static_cast<uint16_t>(target->slot), value.get());
+  }
+  void lower(CodeBuilder& b) override {
+    uint16_t slot;
+    if (b.variableSlot(target.get(), slot)) b.assignLocal(slot, value.get());
     else b.execStmt(this);
   }
 };
@@ -123,16 +125,16 @@ struct AddAssignStmt final : Stmt {
     return Flow::Normal;
   }
   void lower(CodeBuilder& b) override {
-    if constexpr (TargetIsLocal) {
-      // The operand runs no script code, so reading the variable at the add is the same.
-      uint16_t mark = b.tempMark();
-      auto slot = static_cast<uint16_t>(target->slot);
-      CodeOperand y = b.operand(operand.get());
-      b.binary(CodeOp::Add, slot, {CodeOperand::Slot, slot, nullptr}, y);
-      b.releaseTemps(mark);
-    } else {
+    uint16_t slot;
+    if (!b.variableSlot(target.get(), slot)) {
       b.execStmt(this);
+      return;
     }
+    // The operand runs no script code, so reading the variable at the add is the same.
+    uint16_t mark = b.tempMark();
+    CodeOperand y = b.operand(operand.get());
+    b.binary(CodeOp::Add, slot, {CodeOperand::Slot, slot, nullptr}, y);
+    b.releaseTemps(mark);
   }
 };
 
@@ -347,16 +349,25 @@ struct ForStmt final : Stmt, ForControl {
     if (isSmallInt(inc)) stepWhole(counter, inc, smallInt(inc), inc.type() == vtInteger);
     else counter = opAdd(counter, inc);
   }
-  // The loop as compact code (a local counter); ForControl for it.
+  // The loop as compact code (a local or bound global counter); ForControl for it.
   void lower(CodeBuilder& b) override {
-    if (var->shape == NodeShape::Local) b.forLoop(this, static_cast<uint16_t>(var->slot), body);
+    uint16_t slot;
+    if (b.variableSlot(var.get(), slot)) b.forLoop(this, slot, body);
     else b.execStmt(this);
   }
   bool begin(Interp& in, Value& counter, Value& end, Value& inc) override {
     Value start;
     bounds(in, start, end, inc);
-    counter = start;
-    return !pastEnd(counter, end, inc);
+    Value* v = &counter;
+    if (var->shape != NodeShape::Local) {
+      // A global is checked as the tree's loop checks it (a name that has
+      // become a procedure is refused); it is the counter's own cell.
+      CallHold hold;
+      v = var->address(in, hold);
+      if (!v) raise(errIllegalAssign);
+    }
+    *v = start;
+    return !pastEnd(*v, end, inc);
   }
   bool next(Interp& in, Value& counter, const Value& end, const Value& inc) override {
     in.frame->current = this;
@@ -517,6 +528,10 @@ struct OnErrorStmt final : Stmt {
     in.frame->resumeNext = resumeNext;
     in.err.clear();
     return Flow::Normal;
+  }
+  void lower(CodeBuilder& b) override {
+    b.noteOnError();
+    b.execStmt(this);
   }
 };
 

@@ -1,6 +1,7 @@
-// Differential fuzzing of the two ways a procedure body runs: every text runs
-// in an engine that lowers procedures to compact code and in one that keeps
-// the node tree, and both must print the same and end the same way. Runs
+// Differential fuzzing of the two ways code runs, in procedure bodies and
+// outside them: every text runs in an engine that lowers it to compact code
+// and in one that keeps the node tree, and both must print the same and end
+// the same way (error number, line and column). Runs
 // that time out or run out of stack are not compared (how far each gets
 // differs), nor are texts that read the clock or random numbers.
 #include <algorithm>
@@ -41,6 +42,7 @@ struct Outcome {
   bool ok = false;
   int32_t number = 0;
   int32_t line = 0;
+  int32_t column = 0;
   bool comparable = true;
 };
 
@@ -56,6 +58,7 @@ Outcome run(const std::u16string& text, bool compact) {
     o.ok = engine.addCode(text);
     o.number = engine.lastError().number;
     o.line = engine.lastError().line;
+    o.column = engine.lastError().column;
   }  // Class_Terminate of what is left runs here, into o.out
   if (o.number == 28) o.comparable = false;
   return o;
@@ -79,9 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Outcome tree = run(text, false);
   if (!lowered.comparable || !tree.comparable) return 0;
   if (lowered.out != tree.out || lowered.ok != tree.ok || lowered.number != tree.number ||
-      lowered.line != tree.line) {
-    std::fprintf(stderr, "compact code and tree disagree\n--- compact (error %d line %d)\n%s--- tree (error %d line %d)\n%s",
-                 lowered.number, lowered.line, lowered.out.c_str(), tree.number, tree.line, tree.out.c_str());
+      lowered.line != tree.line || lowered.column != tree.column) {
+    std::fprintf(stderr,
+                 "compact code and tree disagree\n--- compact (error %d line %d column %d)\n%s"
+                 "--- tree (error %d line %d column %d)\n%s",
+                 lowered.number, lowered.line, lowered.column, lowered.out.c_str(), tree.number, tree.line,
+                 tree.column, tree.out.c_str());
     std::abort();
   }
   return 0;
