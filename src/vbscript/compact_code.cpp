@@ -239,7 +239,9 @@ void CodeBuilder::block(const Block& b) {
   site_ = outer;
 }
 
-void CodeBuilder::forLoop(ForControl* loop, uint16_t counter, const Block& body) {
+bool CodeBuilder::forLoop(ForControl* loop, uint16_t counter, const Block& body) {
+  size_t start = here();
+  size_t cold = cold_.size();
   uint16_t mark = tempMark();
   uint16_t end = newTemp(), inc = newTemp();
   auto control = [&](CodeOp op) {
@@ -255,6 +257,18 @@ void CodeBuilder::forLoop(ForControl* loop, uint16_t counter, const Block& body)
   size_t bodyStart = here();
   forExits_.emplace_back();
   block(body);
+  // The tree's own loop steps faster than ForNext and reads its variables in
+  // place: the loop is worth lowering only for the calls in its body, which
+  // then stay on the run loop's frame stack.
+  bool calls = false;
+  for (size_t k = bodyStart; k < here() && !calls; ++k) calls = code_[k].op == CodeOp::Call;
+  if (!calls) {
+    code_.resize(start);
+    cold_.resize(cold);
+    forExits_.pop_back();
+    releaseTemps(mark);
+    return false;
+  }
   bindTo(control(CodeOp::ForNext), bodyStart);
   bind(begin);
   for (size_t j : forExits_.back()) bind(j);
@@ -262,6 +276,7 @@ void CodeBuilder::forLoop(ForControl* loop, uint16_t counter, const Block& body)
   clearTemp(end);
   clearTemp(inc);
   releaseTemps(mark);
+  return true;
 }
 
 void CodeBuilder::coldCall(size_t callAt, Node* call, uint16_t dst) {
@@ -390,6 +405,13 @@ namespace {
   base[pc->a] = std::move(r);
 }
 
+// What a slot stands for: a ByRef slot (a ByRef parameter, a bound global)
+// refers to storage that is never a reference itself.
+[[gnu::always_inline]] inline Value& slotValue(Value* base, uint16_t k) {
+  Value* v = base + k;
+  return v->isByRef() ? *v->target() : *v;
+}
+
 [[gnu::always_inline]] inline void dropOperands(Value* base, const Instr* pc) {
   if (pc->flags & kDropB) base[pc->b].clear();
   if (pc->flags & kDropC) base[pc->c].clear();
@@ -397,8 +419,8 @@ namespace {
 
 template <class Ops>
 [[gnu::always_inline]] inline void arith(Value* base, const Instr* pc, const Value& y) {
-  const Value& x = base[pc->b].deref();
-  Value& out = base[pc->a].deref();
+  const Value& x = slotValue(base, pc->b);
+  Value& out = slotValue(base, pc->a);
   if (!fast::applyInPlace<Ops>(out, x, y)) [[unlikely]] {
     Value r = Ops::general(x, y);
     dropOperands(base, pc);
@@ -411,18 +433,18 @@ template <class Ops>
 // x Mod y: whole numbers inline (by a constant divisor through its
 // reciprocal), the rest through the general operator.
 [[gnu::always_inline]] inline void modulo(Value* base, const Instr* pc, const Value& y) {
-  const Value& x = base[pc->b].deref();
-  Value& out = base[pc->a].deref();
+  const Value& x = slotValue(base, pc->b);
+  Value& out = slotValue(base, pc->a);
   VarType p = x.type(), q = y.type();
-  if (fast::isSmallInt(p) && fast::isSmallInt(q)) [[likely]] {
+  if (fast::bothSmallInts(p, q)) [[likely]] {
     int32_t n = fast::smallInt(x), d = fast::smallInt(y);
     if (pc->flags & kByReciprocal) {
-      fast::storeInt64(out, fast::remainderBy(n, pc->y.reciprocal, d), p == vtInteger && q == vtInteger);
+      fast::storeInt64(out, fast::remainderBy(n, pc->y.reciprocal, d), fast::bothIntegers(p, q));
       dropOperands(base, pc);
       return;
     }
     if (d != 0 && d != -1) {
-      fast::storeInt64(out, n % d, p == vtInteger && q == vtInteger);
+      fast::storeInt64(out, n % d, fast::bothIntegers(p, q));
       dropOperands(base, pc);
       return;
     }
@@ -435,7 +457,7 @@ template <class Ops>
 // The comparison as a condition (Null is False), its temporaries emptied.
 template <CompareOp Op>
 [[gnu::always_inline]] inline bool compareTruth(Value* base, const Instr* pc, const Value& y) {
-  const Value& x = base[pc->b].deref();
+  const Value& x = slotValue(base, pc->b);
   int q = fast::quickCompare<Op>(x, y);
   bool holds;
   if (q >= 0) [[likely]] {
@@ -450,22 +472,22 @@ template <CompareOp Op>
 
 template <CompareOp Op>
 [[gnu::always_inline]] inline void compareValue(Value* base, const Instr* pc, const Value& y) {
-  const Value& x = base[pc->b].deref();
+  const Value& x = slotValue(base, pc->b);
   int q = fast::quickCompare<Op>(x, y);
   if (q < 0) [[unlikely]] {
     Value r = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
     dropOperands(base, pc);
-    base[pc->a].deref() = std::move(r);
+    slotValue(base, pc->a) = std::move(r);
     return;
   }
   dropOperands(base, pc);
-  base[pc->a].deref().setBoolean(q != 0);
+  slotValue(base, pc->a).setBoolean(q != 0);
 }
 
-// x = v for a variable: an object stands for its default member.
+// x = v for a variable (already dereferenced): an object stands for its default member.
 [[gnu::always_inline]] inline void storeLet(Value& slot, Value v) {
   if (v.isObject()) [[unlikely]] v = defaultValue(v);
-  slot.deref() = std::move(v);
+  slot = std::move(v);
 }
 
 }  // namespace
@@ -548,36 +570,49 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     base[pc->a] = *pc->x.k;
     NEXT();
   op_Copy:
-    base[pc->a] = base[pc->b].deref();
+    base[pc->a] = slotValue(base, pc->b);
     NEXT();
   op_Ref:
-    base[pc->a] = Value::ref(&base[pc->b].deref());
+    base[pc->a] = Value::ref(&slotValue(base, pc->b));
     NEXT();
   op_Store:
-    if (base[pc->b].isObject()) [[unlikely]] storeLet(base[pc->a], std::move(base[pc->b]));
-    else base[pc->a].deref().takeFrom(base[pc->b]);
+    if (base[pc->b].isObject()) [[unlikely]] storeLet(slotValue(base, pc->a), std::move(base[pc->b]));
+    else slotValue(base, pc->a).takeFrom(base[pc->b]);
     NEXT();
   op_StoreSlot:
-    storeLet(base[pc->a], base[pc->b].deref());
+    storeLet(slotValue(base, pc->a), slotValue(base, pc->b));
     NEXT();
   op_StoreFixed:
-    storeLet(base[pc->a], *pc->x.k);
+    storeLet(slotValue(base, pc->a), *pc->x.k);
     NEXT();
   op_Clear:
     base[pc->a].clear();
     NEXT();
   op_Redirect:
     JUMP_TO(pc->jump);
-  op_ForBegin:
-    if (!pc->x.loop->begin(in, base[pc->a].deref(), base[pc->b], base[pc->c])) JUMP_TO(pc->jump);
+  op_ForBegin: {
+    if (!pc->x.loop->begin(in, slotValue(base, pc->a), base[pc->b], base[pc->c])) JUMP_TO(pc->jump);
+    // The end is only compared with: as a Long it takes the shortest step below.
+    Value& end = base[pc->b];
+    if (end.type() == vtInteger) end.replacePlain(Value::long_(end.asInteger()));
     NEXT();
+  }
   op_ForNext: {
     in.tick();
     // Whole numbers that stay in the Long range step here, as the loop's
     // own stepping would; anything else goes to it.
-    Value& counter = base[pc->a].deref();
+    Value& counter = slotValue(base, pc->a);
     const Value& end = base[pc->b];
     const Value& inc = base[pc->c];
+    if (counter.type() == vtLong && end.type() == vtLong && fast::isSmallInt(inc.type())) [[likely]] {
+      // A Long counter stays a Long whatever the step's subtype.
+      int32_t by = inc.asWholeNumber(), n;
+      if (!__builtin_add_overflow(counter.asLong(), by, &n)) [[likely]] {
+        counter.replacePlain(Value::long_(n));
+        if (by < 0 ? n >= end.asLong() : n <= end.asLong()) JUMP_TO(pc->jump);
+        NEXT();
+      }
+    }
     if (fast::isSmallInt(counter.type()) && fast::isSmallInt(inc.type()) && fast::isSmallInt(end.type())) [[likely]] {
       int32_t by = fast::smallInt(inc);
       int64_t n = static_cast<int64_t>(fast::smallInt(counter)) + by;
@@ -629,7 +664,7 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
 
 #define VBS_ARITH(name, Ops)                  \
   op_##name:                                  \
-    arith<Ops>(base, pc, base[pc->c].deref()); \
+    arith<Ops>(base, pc, slotValue(base, pc->c)); \
     NEXT();                                   \
   op_##name##K:                               \
     arith<Ops>(base, pc, *pc->x.k);           \
@@ -639,7 +674,7 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     VBS_ARITH(Mul, fast::MulOp)
 #undef VBS_ARITH
   op_Mod:
-    modulo(base, pc, base[pc->c].deref());
+    modulo(base, pc, slotValue(base, pc->c));
     NEXT();
   op_ModK:
     modulo(base, pc, *pc->x.k);
@@ -647,13 +682,13 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
 
 #define VBS_COMPARE(name, op)                                                \
   op_##name:                                                                 \
-    compareValue<op>(base, pc, base[pc->c].deref());                         \
+    compareValue<op>(base, pc, slotValue(base, pc->c));                         \
     NEXT();                                                                  \
   op_##name##K:                                                              \
     compareValue<op>(base, pc, *pc->x.k);                                    \
     NEXT();                                                                  \
   op_JumpUnless##name:                                                       \
-    if (!compareTruth<op>(base, pc, base[pc->c].deref())) JUMP_TO(pc->jump); \
+    if (!compareTruth<op>(base, pc, slotValue(base, pc->c))) JUMP_TO(pc->jump); \
     NEXT();                                                                  \
   op_JumpUnless##name##K:                                                    \
     if (!compareTruth<op>(base, pc, *pc->x.k)) JUMP_TO(pc->jump);            \

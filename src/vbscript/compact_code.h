@@ -160,8 +160,9 @@ class CodeBuilder {
   void ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
                const Block& otherwise);
   void block(const Block& b);
-  // For counter = ... Next over a local counter.
-  void forLoop(ForControl* loop, uint16_t counter, const Block& body);
+  // For counter = ... Next over a local or bound global counter; false (and
+  // nothing emitted) when the loop runs better through the tree.
+  bool forLoop(ForControl* loop, uint16_t counter, const Block& body);
   bool insideFor() const { return !forExits_.empty(); }
   // Exit For out of the innermost lowered For.
   void exitFor() { forExits_.back().push_back(emitJump(CodeOp::Jump)); }

@@ -13,6 +13,7 @@
 #include "vbscript/components.h"
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
+#include "vbscript/fast_ops.h"
 #include "vbscript/runtime.h"
 #include "vbscript/text.h"
 
@@ -56,7 +57,7 @@ Value& arrayElement(ArrayBody& body, std::span<const Value> indexes) {
   size_t stride = 1;
   for (size_t d = 0; d < indexes.size(); ++d) {
     const Value& iv = indexes[d];
-    int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+    int32_t i = fast::isSmallInt(iv.type()) ? iv.asWholeNumber() : toLong(iv);
     int64_t rel = static_cast<int64_t>(i) - body.lower[d];
     if (rel < 0 || rel >= body.count[d]) raise(errSubscript);
     offset += static_cast<size_t>(rel) * stride;
@@ -240,7 +241,7 @@ inline const Value* plainVectorSlot(Interp& in, const ArrayBody& b, Node* index)
 inline Value& vectorSlot(Interp& in, ArrayBody& b, Node* index) {
   Value itmp;
   const Value& iv = fetch(in, index, itmp);
-  int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+  int32_t i = fast::isSmallInt(iv.type()) ? iv.asWholeNumber() : toLong(iv);
   int64_t rel = static_cast<int64_t>(i) - b.lower[0];
   if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
   return b.items[static_cast<size_t>(rel)];
@@ -381,7 +382,7 @@ struct IndexNode final : Node {
       // One-dimensional element: no argument vector.
       Value itmp;
       const Value& iv = fetch(in, args[0].get(), itmp);
-      int32_t i = iv.type() == vtInteger ? iv.asInteger() : iv.type() == vtLong ? iv.asLong() : toLong(iv);
+      int32_t i = fast::isSmallInt(iv.type()) ? iv.asWholeNumber() : toLong(iv);
       ArrayBody& b = base.mutableArr();
       int64_t rel = static_cast<int64_t>(i) - b.lower[0];
       if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
@@ -446,7 +447,7 @@ struct GlobalCallNode final : Node {
       Value index = iv;
       if (isSimpleVector(entry->value, 1)) {
         ArrayBody& b = entry->value.mutableArr();
-        int32_t i = index.type() == vtInteger ? index.asInteger() : index.type() == vtLong ? index.asLong() : toLong(index);
+        int32_t i = fast::isSmallInt(index.type()) ? index.asWholeNumber() : toLong(index);
         int64_t rel = static_cast<int64_t>(i) - b.lower[0];
         if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
         b.items[static_cast<size_t>(rel)] = std::move(v);

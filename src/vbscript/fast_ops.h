@@ -11,7 +11,12 @@
 namespace vbs::fast {
 
 inline bool isSmallInt(VarType t) { return t == vtInteger || t == vtLong; }
-inline int32_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
+static_assert(vtInteger == 2 && vtLong == 3);
+// Both are Integer or Long: one test for the pair.
+inline bool bothSmallInts(VarType x, VarType y) { return (((x ^ vtInteger) | (y ^ vtInteger)) & ~1u) == 0; }
+// For two Integer-or-Long subtypes: both Integer.
+inline bool bothIntegers(VarType x, VarType y) { return (x | y) == vtInteger; }
+inline int32_t smallInt(const Value& v) { return v.asWholeNumber(); }
 inline Value fromInt32(int32_t r, bool bothInteger) {
   if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
   return Value::long_(r);
@@ -42,8 +47,7 @@ struct MulOp {
 template <class Ops>
 [[gnu::always_inline]] inline Value apply(const Value& a, const Value& b) {
   VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y))
-    return fromInt64(Ops::ints(smallInt(a), smallInt(b)), x == vtInteger && y == vtInteger);
+  if (bothSmallInts(x, y)) return fromInt64(Ops::ints(smallInt(a), smallInt(b)), bothIntegers(x, y));
   if (x == vtDouble && y == vtDouble) return Value::dbl(Ops::doubles(a.asDouble(), b.asDouble()));
   return Ops::general(a, b);
 }
@@ -60,8 +64,8 @@ inline void storeInt64(Value& out, int64_t r, bool bothInteger) {
 template <class Ops>
 [[gnu::always_inline]] inline bool applyInPlace(Value& out, const Value& a, const Value& b) {
   VarType x = a.type(), y = b.type();
-  if (isSmallInt(x) && isSmallInt(y)) {
-    storeInt64(out, Ops::ints(smallInt(a), smallInt(b)), x == vtInteger && y == vtInteger);
+  if (bothSmallInts(x, y)) [[likely]] {
+    storeInt64(out, Ops::ints(smallInt(a), smallInt(b)), bothIntegers(x, y));
     return true;
   }
   if (x == vtDouble && y == vtDouble) {

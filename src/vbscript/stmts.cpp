@@ -109,8 +109,7 @@ struct AddAssignStmt final : Stmt {
     Value& x = storage(in);
     VarType p = x.type(), q = b.type();
     if ((p == vtInteger || p == vtLong) && (q == vtInteger || q == vtLong)) {
-      int64_t r = static_cast<int64_t>(p == vtInteger ? x.asInteger() : x.asLong()) +
-                  (q == vtInteger ? b.asInteger() : b.asLong());
+      int64_t r = static_cast<int64_t>(x.asWholeNumber()) + b.asWholeNumber();
       if (p == vtInteger && q == vtInteger && r >= -32768 && r <= 32767) x.replacePlain(Value::integer(static_cast<int16_t>(r)));
       else if (r >= INT32_MIN && r <= INT32_MAX) x.replacePlain(Value::long_(static_cast<int32_t>(r)));
       else x.replacePlain(Value::dbl(static_cast<double>(r)));
@@ -282,7 +281,7 @@ struct SelectStmt final : Stmt {
 };
 
 inline bool isSmallInt(const Value& v) { return v.type() == vtInteger || v.type() == vtLong; }
-inline int64_t smallInt(const Value& v) { return v.type() == vtInteger ? v.asInteger() : v.asLong(); }
+inline int64_t smallInt(const Value& v) { return v.asWholeNumber(); }
 
 struct ForStmt final : Stmt, ForControl {
   NodePtr var, from, to, step;
@@ -352,8 +351,7 @@ struct ForStmt final : Stmt, ForControl {
   // The loop as compact code (a local or bound global counter); ForControl for it.
   void lower(CodeBuilder& b) override {
     uint16_t slot;
-    if (b.variableSlot(var.get(), slot)) b.forLoop(this, slot, body);
-    else b.execStmt(this);
+    if (!b.variableSlot(var.get(), slot) || !b.forLoop(this, slot, body)) b.execStmt(this);
   }
   bool begin(Interp& in, Value& counter, Value& end, Value& inc) override {
     Value start;

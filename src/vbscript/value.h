@@ -141,7 +141,7 @@ class Value {
   }
   // Stores a whole number or a Double over a value (the result of an
   // operator): written in place unless the old value holds a counted body.
-  [[gnu::always_inline]] void setInt16(int16_t v) noexcept { setPlain(vtInteger, static_cast<uint16_t>(v)); }
+  [[gnu::always_inline]] void setInt16(int16_t v) noexcept { setPlain(vtInteger, integerPayload(v)); }
   [[gnu::always_inline]] void setInt32(int32_t v) noexcept { setPlain(vtLong, static_cast<uint32_t>(v)); }
   [[gnu::always_inline]] void setDouble(double v) noexcept {
     uint64_t bits;
@@ -159,7 +159,9 @@ class Value {
   static Value null() { return Value(vtNull); }
   // Small payloads are written as one 64-bit word (zero-extended): a partial
   // write followed by a full-word copy stalls store forwarding on hot paths.
-  static Value integer(int16_t v) { Value r(vtInteger); r.u_.i64 = static_cast<uint16_t>(v); return r; }
+  // An Integer is widened to 32 bits first, so that asWholeNumber reads
+  // Integer and Long alike.
+  static Value integer(int16_t v) { Value r(vtInteger); r.u_.i64 = integerPayload(v); return r; }
   static Value long_(int32_t v) { Value r(vtLong); r.u_.i64 = static_cast<uint32_t>(v); return r; }
   static Value single(float v) { Value r(vtSingle); r.u_.f32 = v; return r; }
   static Value dbl(double v) { Value r(vtDouble); r.u_.f64 = v; return r; }
@@ -216,6 +218,8 @@ class Value {
   // ---- unchecked payload access: the caller has checked type() ----
   int16_t asInteger() const { return u_.i16; }
   int32_t asLong() const { return u_.i32; }
+  // An Integer or a Long as a 32-bit number.
+  int32_t asWholeNumber() const { return u_.i32; }
   float asSingle() const { return u_.f32; }
   double asDouble() const { return u_.f64; }
   int64_t asCurrency() const { return u_.i64; }
@@ -266,6 +270,7 @@ class Value {
 
  private:
   explicit Value(uint16_t t) noexcept : type_(t), counted_(isCountedType(t)) { u_.i64 = 0; }
+  static uint64_t integerPayload(int16_t v) { return static_cast<uint32_t>(static_cast<int32_t>(v)); }
   static constexpr bool isCountedType(uint16_t t) {
     return t == vtString || t == vtObject || t == vtVariantArray;
   }

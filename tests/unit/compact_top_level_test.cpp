@@ -99,33 +99,41 @@ const Case kCases[] = {
      "Dim g : g = 4\n"
      "ExecuteGlobal \"Sub g : Echo \"\"sub g\"\" : End Sub\"\n"
      "g = 7\n"
-     "For g = 1 To 2 : Echo \"loop\" : Next",
+     "For g = 1 To 2 : F 1 : Next",
      "502\n", 501, 11, 0},
     {"Mod: subtypes, signs, conversions and division by zero",
      "Dim d : d = 3\n"
      "Echo TypeName(7 Mod 3) & \" \" & TypeName(70000 Mod 3) & \" \" & (-7 Mod 3) & \" \" & (7 Mod -3) & \" \" & (-7 Mod d)\n"
      "Echo (2147483647 Mod -1) & \" \" & (\"17\" Mod 5) & \" \" & TypeName(Null Mod 2) & \" \" & (7.6 Mod 3) & \" \" & (True Mod 2)\n"
+     "Sub Nop : End Sub\n"
      "Dim e : e = 1\n"
-     "For d = 1 To 3 : e = e * d Mod 4 : Next\n"
+     "For d = 1 To 3 : e = e * d Mod 4 : Nop : Next\n"
      "Echo e & \" \" & TypeName(e)\n"
      "e = 32767\n"
      "e = e Mod d\n"
      "Echo e\n"
      "Echo 5 Mod (d - 4)",
-     "Integer Long -1 1 -1\n0 2 Null 2 -1\n2 Integer\n3\n", 11, 10, 0},
-    {"For over globals: subtypes, steps and bounds",
-     "Dim d, n\n"
-     "For d = 32760 To 32770 Step 5 : Next\n"
+     "Integer Long -1 1 -1\n0 2 Null 2 -1\n2 Integer\n3\n", 11, 11, 0},
+    {"For over globals (loops that call procedures): subtypes, steps and bounds",
+     "Dim d, n, calls\n"
+     "Sub Nop : calls = calls + 1 : End Sub\n"
+     "For d = 32760 To 32770 Step 5 : Nop : Next\n"
      "Echo TypeName(d) & d\n"
-     "For d = 5 To 1 Step -2 : n = n & d : Next\n"
+     "For d = 32766 To 32768 : Nop : Echo TypeName(d) : Next\n"
+     "For d = 5 To 1 Step -2 : n = n & d : Nop : Next\n"
      "Echo n & \" \" & d\n"
-     "For d = 1 To 2 Step 0.5 : Echo d : Next\n"
-     "For d = \"3\" To 4 : Echo TypeName(d) & d : Next\n"
-     "For d = 2147483646 To 2147483647 : Next\n"
+     "For d = 1 To 2 Step 0.5 : Nop : Echo d : Next\n"
+     "For d = \"3\" To 4 : Nop : Echo TypeName(d) & d : Next\n"
+     "For d = 2147483646 To 2147483647 : Nop : Next\n"
      "Echo TypeName(d) & d\n"
-     "For d = 1 To 3 : d = d + 0.5 : Echo d : Next\n"
-     "For d = 1 To Null : Next",
-     "Long32775\n531 -1\n1\n1.5\n2\nDouble3\nDouble4\nDouble2147483648\n1.5\n3\n", 94, 11, 0},
+     "For d = 1 To 3 : d = d + 0.5 : Nop : Echo d : Next\n"
+     "For d = 3 To 1 : Nop : Next\n"
+     "Echo d & \" \" & calls\n"
+     "For d = 1 To 5 : If d = 2 Then Exit For Else Nop\n"
+     "Next\n"
+     "Echo d\n"
+     "For d = 1 To Null : Nop : Next",
+     "Long32775\nInteger\nInteger\nLong\n531 -1\n1\n1.5\n2\nDouble3\nDouble4\nDouble2147483648\n1.5\n3\n3 18\n2\n", 94, 18, 0},
     {"a fixed array exists once its Dim has run; Exit For and Exit Do",
      "Echo IsArray(a)\n"
      "Dim a(2)\n"
