@@ -104,6 +104,12 @@ namespace {
 constexpr size_t kMaxGlobalSlots = 4096;
 }  // namespace
 
+bool CodeBuilder::emitted(CodeOp op) const {
+  for (const Instr& i : code_)
+    if (i.op == op) return true;
+  return false;
+}
+
 bool CodeBuilder::globalSlot(const Node* n, uint16_t& slot) {
   if (!globals_ || n->shape != NodeShape::Direct) return false;
   if (auto it = globals_->slotOf.find(n->direct); it != globals_->slotOf.end()) {
@@ -319,7 +325,7 @@ void lowerProc(Proc& p) {
 }
 
 void lowerTopLevel(CompiledUnit& unit) {
-  if (unit.top.empty()) return;
+  if (!unit.topHasFor) return;
   auto p = std::make_unique<Proc>();
   p->unit = unit.source.get();
   GlobalSlots globals;
@@ -328,6 +334,9 @@ void lowerTopLevel(CompiledUnit& unit) {
     // The globals must be known before the temporaries are numbered after them.
     CodeBuilder gather(*p, &globals);
     for (const StmtPtr& s : unit.top) gather.topStatement(s.get());
+    // Only a loop that calls procedures runs faster as compact code; code
+    // without one keeps the tree, which then costs no lowering either.
+    if (!gather.emitted(CodeOp::ForBegin)) return;
   }
   globals.collecting = false;
   p->nLocals = static_cast<uint32_t>(globals.cells.size());

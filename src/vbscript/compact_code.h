@@ -118,6 +118,7 @@ class CodeBuilder {
   Instr& emit(CodeOp op);
   Instr& at(size_t index) { return code_[index]; }
   size_t here() const { return code_.size(); }
+  bool emitted(CodeOp op) const;
   // A jump emitted now, its target bound later.
   size_t emitJump(CodeOp op);
   void bind(size_t jumpAt) { code_[jumpAt].target = static_cast<int32_t>(code_.size()); }
@@ -201,7 +202,8 @@ class CodeBuilder {
 void lowerProc(Proc& p);
 
 // Lowers the code of a text outside its procedures (unit.topCode), with
-// the declared globals it names bound to its first slots (unit.topCells).
+// the declared globals it names bound to its first slots (unit.topCells),
+// when it holds a loop worth lowering (one that calls procedures).
 void lowerTopLevel(CompiledUnit& unit);
 
 // The name's procedure is about to be replaced: lowered calls to it were

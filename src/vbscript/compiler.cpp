@@ -299,6 +299,7 @@ class Compiler {
           break;
         }
         case StmtKind::For:
+          unit_.topHasFor = true;
           unitGlobals_.insert(static_cast<ast::Name&>(*static_cast<ast::For&>(*s).var).folded);
           declareTopLevel(static_cast<ast::For&>(*s).body, local);
           break;

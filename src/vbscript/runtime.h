@@ -169,6 +169,7 @@ struct CompiledUnit {
   std::deque<Value> hiddenCells;  // With objects of code outside procedures
   std::vector<std::pair<GlobalEntry*, std::vector<int32_t>>> fixedArrays;  // Dim a(): made as the text runs
   bool redeclaresArray = false;   // Dim of a name that holds a global array
+  bool topHasFor = false;         // a For statement outside procedures (worth lowering)
   // `top` as compact code, when lowered; its first slots refer to topCells.
   std::unique_ptr<Proc> topCode;
   std::vector<Value*> topCells;

@@ -1,6 +1,7 @@
 // Code outside procedures run as compact code and through the node tree:
 // every case must print the same, fail with the same error at the same line
-// and column either way, and print what the case expects.
+// and column either way, and print what the case expects. Code is lowered
+// when it holds a loop that calls a procedure: each case ends with one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,8 @@ Outcome run(const char* code, bool compact, int64_t timeLimitMs = 0) {
   engine.setCompactCode(compact);
   if (timeLimitMs) engine.setTimeLimit(timeLimitMs);
   engine.addObject(u"Me", new Printer(engine, o.out), true);
-  if (!engine.addCode(vbs::fromUtf8(code))) {
+  std::string text = std::string(code) + "\nDim lowered_\nSub Nop_ : End Sub\nFor lowered_ = 1 To 1 : Nop_ : Next";
+  if (!engine.addCode(vbs::fromUtf8(text))) {
     o.number = engine.lastError().number;
     o.line = engine.lastError().line;
     o.column = engine.lastError().column;
