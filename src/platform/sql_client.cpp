@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "platform/sql_packets.h"
+#include "platform/sql_wire.h"
+
 namespace platform {
 
 namespace {
@@ -96,21 +99,17 @@ const ClientLibrary& client() {
 
 MYSQL* db(void* handle) { return static_cast<MYSQL*>(handle); }
 
-SqlColumnKind kindOf(enum_field_types type) {
-  switch (type) {
-    case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_INT24:
-    case MYSQL_TYPE_LONGLONG: case MYSQL_TYPE_YEAR:
-      return SqlColumnKind::Integer;
-    case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL: return SqlColumnKind::Decimal;
-    case MYSQL_TYPE_FLOAT: return SqlColumnKind::Float;
-    case MYSQL_TYPE_DOUBLE: return SqlColumnKind::Double;
-    case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE: return SqlColumnKind::Date;
-    case MYSQL_TYPE_DATETIME: case MYSQL_TYPE_TIMESTAMP: return SqlColumnKind::DateTime;
-    case MYSQL_TYPE_TIME: return SqlColumnKind::Time;
-    case MYSQL_TYPE_BIT: return SqlColumnKind::Bits;
-    default: return SqlColumnKind::Text;
-  }
-}
+// A result read as the server sends it (mysql_use_result).
+class LibraryResult : public SqlResult {
+ public:
+  LibraryResult(MYSQL* connection, MYSQL_RES* result);
+  ~LibraryResult() override;
+  void moveNext() override;
+
+ private:
+  MYSQL* connection_;
+  MYSQL_RES* result_;
+};
 
 }  // namespace
 
@@ -126,16 +125,15 @@ std::string sqlCharacterSetOf(int codePage) {
 
 // ---- result ----
 
-SqlResult::SqlResult(void* connection, void* result) : connection_(connection), result_(result) {
+LibraryResult::LibraryResult(MYSQL* connection, MYSQL_RES* result) : connection_(connection), result_(result) {
   const ClientLibrary& f = client();
-  MYSQL_RES* res = static_cast<MYSQL_RES*>(result_);
-  const unsigned count = f.numFields(res);
+  const unsigned count = f.numFields(result_);
   columns_.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
-    const MYSQL_FIELD* field = f.fetchFieldDirect(res, i);
+    const MYSQL_FIELD* field = f.fetchFieldDirect(result_, i);
     SqlColumn column;
     column.name.assign(field->name, field->name_length);
-    column.kind = kindOf(field->type);
+    column.kind = sqlColumnKindOf(field->type);
     column.decimals = field->decimals;
     column.isUnsigned = (field->flags & UNSIGNED_FLAG) != 0;
     columns_.push_back(std::move(column));
@@ -143,14 +141,14 @@ SqlResult::SqlResult(void* connection, void* result) : connection_(connection), 
   try {
     moveNext();
   } catch (...) {
-    f.freeResult(res);
+    f.freeResult(result_);
     throw;
   }
 }
 
-SqlResult::~SqlResult() {
+LibraryResult::~LibraryResult() {
   // Frees the rows the server has still to send as well.
-  client().freeResult(static_cast<MYSQL_RES*>(result_));
+  client().freeResult(result_);
 }
 
 std::optional<std::string_view> SqlResult::field(size_t index) const {
@@ -158,32 +156,35 @@ std::optional<std::string_view> SqlResult::field(size_t index) const {
   return std::string_view(row_[index], lengths_[index]);
 }
 
-void SqlResult::moveNext() {
+void LibraryResult::moveNext() {
   const ClientLibrary& f = client();
-  MYSQL_RES* res = static_cast<MYSQL_RES*>(result_);
-  row_ = f.fetchRow(res);
-  if (row_ != nullptr) {
-    lengths_ = f.fetchLengths(res);
+  MYSQL_ROW row = f.fetchRow(result_);
+  row_ = row;
+  if (row != nullptr) {
+    lengths_ = f.fetchLengths(result_);
     return;
   }
   lengths_ = nullptr;
   // The end of the rows, or a connection that failed while sending them.
-  if (f.errorNumber(db(connection_)) != 0)
-    throw SqlError{f.errorNumber(db(connection_)), f.errorMessage(db(connection_))};
+  if (f.errorNumber(connection_) != 0) throw SqlError{f.errorNumber(connection_), f.errorMessage(connection_)};
 }
 
 // ---- connection ----
 
-SqlConnection::SqlConnection() {
-  handle_ = client().init(nullptr);
-  if (handle_ == nullptr) throw SqlError{2008, "Out of memory for a connection"};
+SqlConnection::SqlConnection() = default;
+
+SqlConnection::~SqlConnection() {
+  if (handle_ != nullptr) client().close(db(handle_));
 }
 
-SqlConnection::~SqlConnection() { client().close(db(handle_)); }
-
 bool SqlConnection::open(const SqlServer& server) {
-  const ClientLibrary& f = client();
   server_ = server;
+  wire_ = SqlWireSession::open(server);
+  if (wire_) return open_ = true;
+  // Anything out of the ordinary: the library connects, and says why not.
+  const ClientLibrary& f = client();
+  if (handle_ == nullptr) handle_ = f.init(nullptr);
+  if (handle_ == nullptr) throw SqlError{2008, "Out of memory for a connection"};
   MYSQL* m = db(handle_);
   const unsigned timeout = server.timeoutSeconds;
   f.options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
@@ -201,6 +202,7 @@ bool SqlConnection::open(const SqlServer& server) {
 }
 
 SqlError SqlConnection::lastError() const {
+  if (handle_ == nullptr) return SqlError{};
   const ClientLibrary& f = client();
   return SqlError{f.errorNumber(db(handle_)), f.errorMessage(db(handle_))};
 }
@@ -215,21 +217,22 @@ void SqlConnection::requireOpen() const {
 }
 
 std::unique_ptr<SqlResult> SqlConnection::execute(std::string_view statement) {
+  requireOpen();
+  if (wire_) return wire_->execute(statement);
   const ClientLibrary& f = client();
   MYSQL* m = db(handle_);
-  requireOpen();
   if (f.realQuery(m, statement.data(), statement.size()) != 0) raiseLast();
   MYSQL_RES* result = f.useResult(m);
   if (result == nullptr) {
     if (f.fieldCount(m) != 0) raiseLast();  // rows were due but could not be read
     return nullptr;
   }
-  // Built by hand: the constructor is private to this pair of classes.
-  return std::unique_ptr<SqlResult>(new SqlResult(handle_, result));
+  return std::make_unique<LibraryResult>(m, result);
 }
 
 std::string SqlConnection::escape(std::string_view text) const {
   requireOpen();
+  if (wire_) return wire_->escape(text);
   std::string out(text.size() * 2 + 1, '\0');
   const unsigned long n = client().realEscapeString(db(handle_), out.data(), text.data(), text.size());
   out.resize(n);
@@ -242,6 +245,7 @@ uint32_t SqlConnection::ping() {
   } catch (const SqlError& e) {
     return e.number;
   }
+  if (wire_) return wire_->ping();
   return client().ping(db(handle_)) == 0 ? 0 : client().errorNumber(db(handle_));
 }
 

@@ -1,8 +1,9 @@
-// A connection to a MySQL or MariaDB server through the MariaDB client
-// library (libmariadb.so.3), loaded with dlopen when the first connection
-// object is created, so that a program that never connects never loads it.
-// Only the library's C interface is used. Text crosses as bytes in the
-// connection's character set; nothing here knows script values.
+// A connection to a MySQL or MariaDB server. The ordinary case (TCP, no TLS,
+// native password) is spoken by the client's own code (sql_wire); anything
+// else goes through the MariaDB client library (libmariadb.so.3), loaded
+// with dlopen only then, so that most programs never load it. Only the
+// library's C interface is used. Text crosses as bytes in the connection's
+// character set; nothing here knows script values.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +57,7 @@ struct SqlColumn {
 // connection must be released before its next statement.
 class SqlResult {
  public:
-  ~SqlResult();
+  virtual ~SqlResult() = default;
   SqlResult(const SqlResult&) = delete;
   SqlResult& operator=(const SqlResult&) = delete;
 
@@ -66,27 +67,26 @@ class SqlResult {
   // The field of the current row; none for NULL. The row must exist.
   std::optional<std::string_view> field(size_t index) const;
   // Moves to the next row; throws SqlError when reading fails.
-  void moveNext();
+  virtual void moveNext() = 0;
 
- private:
-  friend class SqlConnection;
-  SqlResult(void* connection, void* result);
-  void* connection_;
-  void* result_;
-  char** row_ = nullptr;
-  unsigned long* lengths_ = nullptr;
+ protected:
+  SqlResult() = default;
+  const char* const* row_ = nullptr;
+  const unsigned long* lengths_ = nullptr;
   std::vector<SqlColumn> columns_;
 };
 
+class SqlWireSession;
+
 class SqlConnection {
  public:
-  // Throws SqlError when the client library cannot be loaded.
   SqlConnection();
   ~SqlConnection();
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;
 
-  // Connects; false when it failed (lastError() tells why).
+  // Connects; false when it failed (lastError() tells why). Throws SqlError
+  // when the client library is needed and cannot be loaded.
   bool open(const SqlServer& server);
   bool isOpen() const { return open_; }
   // Throws why the connection is not open, if it is not.
@@ -105,7 +105,8 @@ class SqlConnection {
 
  private:
   [[noreturn]] void raiseLast() const;
-  void* handle_;
+  std::unique_ptr<SqlWireSession> wire_;  // the connection of the client's own code
+  void* handle_ = nullptr;                // else the library's
   bool open_ = false;
   SqlServer server_;
 };
