@@ -95,17 +95,14 @@ class SocketStream : public SqlPacketStream {
 
  protected:
   void fill(std::string& buffer) override {
-    const size_t at = buffer.size();
-    buffer.resize(at + kReadChunk);
     for (;;) {
-      const ssize_t n = ::recv(fd_, buffer.data() + at, kReadChunk, 0);
+      const ssize_t n = ::recv(fd_, chunk_.get(), kReadChunk, 0);
       if (n > 0) {
-        buffer.resize(at + static_cast<size_t>(n));
+        buffer.append(chunk_.get(), static_cast<size_t>(n));
         return;
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno == EAGAIN && waitFor(fd_, POLLIN, timeoutMillis_)) continue;
-      buffer.resize(at);
       throw sqlLostConnection();  // closed, failed, or no answer within the timeout
     }
   }
@@ -113,6 +110,8 @@ class SocketStream : public SqlPacketStream {
  private:
   int fd_;
   int timeoutMillis_;
+  // Left uninitialised: a string grown by a chunk would clear it each time.
+  std::unique_ptr<char[]> chunk_{new char[kReadChunk]};
 };
 
 class WireSession;
