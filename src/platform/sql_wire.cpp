@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr uint8_t kComQuit = 0x01;
 constexpr uint8_t kComQuery = 0x03;
 constexpr uint8_t kComPing = 0x0E;
 constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kMaxPiece = 0xFFFFFF;
 // What the client asks for: no multi-statements, no local files, no TLS.
 constexpr uint32_t kClientCapabilities = sqlcap::kLongPassword | sqlcap::kLongFlag | sqlcap::kProtocol41 |
                                          sqlcap::kTransactions | sqlcap::kSecureConnection |
@@ -69,20 +71,25 @@ class SocketStream : public SqlPacketStream {
   SocketStream(int fd, int timeoutMillis) : fd_(fd), timeoutMillis_(timeoutMillis) {}
   ~SocketStream() override { ::close(fd_); }
 
-  // Sends one packet of the current sequence; throws 2006 when it cannot.
+  // Sends a payload as packets of the current sequence (pieces of 16 MiB
+  // and a shorter last one); throws 2006 when it cannot.
   void send(std::string_view payload) {
-    if (payload.size() >= 0xFFFFFF) throw SqlError{2020, "Got packet bigger than the client accepts"};
-    std::string packet;
-    packet.reserve(4 + payload.size());
-    packet += static_cast<char>(payload.size() & 0xFF);
-    packet += static_cast<char>((payload.size() >> 8) & 0xFF);
-    packet += static_cast<char>((payload.size() >> 16) & 0xFF);
-    packet += static_cast<char>(nextSequence());
-    packet.append(payload);
-    countWritten();
+    if (payload.size() > kSqlPacketLimit) throw SqlError{2020, "Got packet bigger than the client accepts"};
+    std::string packets;
+    packets.reserve(payload.size() + 4 * (payload.size() / kMaxPiece + 1));
+    for (size_t at = 0;; at += kMaxPiece) {
+      const size_t length = std::min(payload.size() - at, kMaxPiece);
+      packets += static_cast<char>(length & 0xFF);
+      packets += static_cast<char>((length >> 8) & 0xFF);
+      packets += static_cast<char>((length >> 16) & 0xFF);
+      packets += static_cast<char>(nextSequence());
+      packets.append(payload.substr(at, length));
+      countWritten();
+      if (length < kMaxPiece) break;
+    }
     size_t sent = 0;
-    while (sent < packet.size()) {
-      const ssize_t n = ::send(fd_, packet.data() + sent, packet.size() - sent, MSG_NOSIGNAL);
+    while (sent < packets.size()) {
+      const ssize_t n = ::send(fd_, packets.data() + sent, packets.size() - sent, MSG_NOSIGNAL);
       if (n > 0) {
         sent += static_cast<size_t>(n);
       } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -230,6 +237,7 @@ class WireSession : public SqlWireSession {
   void startCommand(std::string_view command) {
     if (broken_) throw serverGoneAway();
     if (resultOpen) throw SqlError{2014, "Commands out of sync; you can't run this command now"};
+    if (command.size() > kSqlPacketLimit) throw SqlError{2020, "Got packet bigger than the client accepts"};
     stream_.restartSequence();
     guarded([&] {
       stream_.send(command);
