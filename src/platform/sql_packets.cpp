@@ -72,6 +72,7 @@ uint32_t rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 }  // namespace
 
 SqlError sqlMalformedPacket() { return SqlError{2027, "Malformed packet"}; }
+SqlError sqlPacketTooLarge() { return SqlError{2020, "Got packet bigger than the client accepts"}; }
 SqlError sqlLostConnection() { return SqlError{2013, "Lost connection to server during query"}; }
 
 // ---- framing ----
@@ -105,7 +106,7 @@ std::string_view SqlPacketStream::next() {
   joined_.assign(piece);
   while (piece.size() == kPieceLimit) {
     piece = nextPiece();
-    if (joined_.size() + piece.size() > kSqlPacketLimit) throw SqlError{2020, "Got packet bigger than the client accepts"};
+    if (joined_.size() + piece.size() > kSqlPacketLimit) throw sqlPacketTooLarge();
     joined_.append(piece);
   }
   return joined_;
@@ -296,7 +297,7 @@ bool SqlTextResultReader::readRow(size_t columnCount, std::vector<const char*>& 
     }
     std::string_view field = r.lengthEncodedText();
     if (!r.ok()) throw sqlMalformedPacket();
-    fields[i] = p.data() + (field.data() - p.data());
+    fields[i] = field.data();
     lengths[i] = static_cast<unsigned long>(field.size());
   }
   if (!r.ok() || !r.atEnd()) throw sqlMalformedPacket();

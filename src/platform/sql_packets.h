@@ -38,6 +38,8 @@ constexpr uint16_t kSqlNoBackslashEscapes = 0x0200;
 
 // Malformed or unexpected data from the server.
 SqlError sqlMalformedPacket();
+// A packet beyond kSqlPacketLimit, either way.
+SqlError sqlPacketTooLarge();
 // The server closed the connection, or did not answer in time.
 SqlError sqlLostConnection();
 

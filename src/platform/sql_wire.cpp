@@ -74,7 +74,7 @@ class SocketStream : public SqlPacketStream {
   // Sends a payload as packets of the current sequence (pieces of 16 MiB
   // and a shorter last one); throws 2006 when it cannot.
   void send(std::string_view payload) {
-    if (payload.size() > kSqlPacketLimit) throw SqlError{2020, "Got packet bigger than the client accepts"};
+    if (payload.size() > kSqlPacketLimit) throw sqlPacketTooLarge();
     std::string packets;
     packets.reserve(payload.size() + 4 * (payload.size() / kMaxPiece + 1));
     for (size_t at = 0;; at += kMaxPiece) {
@@ -237,7 +237,7 @@ class WireSession : public SqlWireSession {
   void startCommand(std::string_view command) {
     if (broken_) throw serverGoneAway();
     if (resultOpen) throw SqlError{2014, "Commands out of sync; you can't run this command now"};
-    if (command.size() > kSqlPacketLimit) throw SqlError{2020, "Got packet bigger than the client accepts"};
+    if (command.size() > kSqlPacketLimit) throw sqlPacketTooLarge();
     stream_.restartSequence();
     guarded([&] {
       stream_.send(command);

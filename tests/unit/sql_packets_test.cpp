@@ -185,6 +185,28 @@ TEST(SqlPackets, SpoiltAnswersAreRefused) {
   for (const Case& c : cases) EXPECT_EQ(errorOf(c.bytes), c.number) << c.what;
 }
 
+TEST(SqlPackets, SplitPacketsAreJoinedUpToTheLimit) {
+  const std::string full(0xFFFFFF, 'p');
+  auto pieces = [&](size_t lastLength) {
+    std::string bytes;
+    for (uint8_t s = 1; s <= 4; ++s) bytes += packet(s, full);
+    return bytes + packet(5, std::string(lastLength, 'q'));
+  };
+  {
+    BytesStream stream(pieces(4));  // 64 MiB exactly
+    const std::string_view payload = stream.next();
+    EXPECT_EQ(payload.size(), kSqlPacketLimit);
+    EXPECT_EQ(payload.substr(payload.size() - 5), "pqqqq");
+  }
+  BytesStream stream(pieces(5));
+  try {
+    stream.next();
+    ADD_FAILURE() << "a packet beyond the limit was accepted";
+  } catch (const SqlError& e) {
+    EXPECT_EQ(e.number, 2020u);
+  }
+}
+
 TEST(SqlPackets, ServerErrorsWithAndWithoutState) {
   SqlError e = parseSqlError("\xff\x7a\x04#42S02Table 'db.nope' doesn't exist");
   EXPECT_EQ(e.number, 1146u);
