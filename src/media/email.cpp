@@ -153,18 +153,38 @@ void readAttachment(const std::u16string& scriptPath, OutgoingMail& mail) {
   mail.attachmentName = vbs::toUtf8(scriptPath.substr(scriptPath.find_last_of(u"\\/") + 1));
 }
 
-// Opens the mailbox: a new POP3 object with the settings and the security
-// step, then the login (and the listing when asked). Returns the listing's
-// message count, or -1 when the login or the listing failed.
-int32_t openMailbox(EmailFields& f, platform::Pop3Command command) {
+// A new POP3 object for the mailbox members, with the settings and the
+// security step.
+Mailer& newMailbox(EmailFields& f) {
   f.mailbox = Mailer{MailProtocol::Pop3, {}, {}};
-  Mailer& pop3 = *f.mailbox;
-  prepareForSecurity(f, pop3);
-  std::string listing;
-  pop3.error = platform::pop3Request(pop3.server, vbs::toUtf8(f.userName), vbs::toUtf8(f.password), command, listing,
-                                     mailWait);
-  if (pop3.error.code != 0) return -1;
-  return platform::pop3ListingCount(listing);
+  prepareForSecurity(f, *f.mailbox);
+  return *f.mailbox;
+}
+
+// Check: log in and out; "ok" or "error".
+std::u16string checkMailbox(EmailFields& f) {
+  Mailer& pop3 = newMailbox(f);
+  pop3.error = platform::pop3LogIn(pop3.server, vbs::toUtf8(f.userName), vbs::toUtf8(f.password), mailWait);
+  return pop3.error.code == 0 ? u"ok" : u"error";
+}
+
+// GetMails: log in, count the messages and fetch the last one; the count
+// stands only when that message could be read.
+std::u16string countMails(EmailFields& f) {
+  Mailer& pop3 = newMailbox(f);
+  int32_t count = -1;
+  std::string last;
+  pop3.error = platform::pop3Retrieve(pop3.server, vbs::toUtf8(f.userName), vbs::toUtf8(f.password),
+                                      platform::kLastMessage, count, last, mailWait);
+  if (pop3.error.code != 0) {
+    displayError(f, pop3);
+  } else if (count <= 0) {
+    f.message = u"Mailbox is empty";
+  } else {
+    f.message = vbs::widen(std::to_string(count));
+    f.txtCount = f.message;
+  }
+  return f.message;
 }
 
 // ---- saving the files of a fetched message ---------------------------
@@ -393,24 +413,8 @@ MemberList emailMembers() {
       folderSetting("TempPath", &EmailFields::tempPath, u'\\'),
       folderSetting("TempURL", &EmailFields::tempURL, u'/'),
       {"Sending", {}, [](HostObject& self, Args&) { return sending(fields(self)); }},
-      {"Check", {},
-       [](HostObject& self, Args&) {
-         return Value::string(openMailbox(fields(self), platform::Pop3Command::LogIn) < 0 ? u"error" : u"ok");
-       }},
-      {"GetMails", {},
-       [](HostObject& self, Args&) {
-         EmailFields& f = fields(self);
-         const int32_t count = openMailbox(f, platform::Pop3Command::List);
-         if (count < 0) {
-           displayError(f, *f.mailbox);
-         } else if (count == 0) {
-           f.message = u"Mailbox is empty";
-         } else {
-           f.message = vbs::widen(std::to_string(count));
-           f.txtCount = f.message;
-         }
-         return Value::string(f.message);
-       }},
+      {"Check", {}, [](HostObject& self, Args&) { return Value::string(checkMailbox(fields(self))); }},
+      {"GetMails", {}, [](HostObject& self, Args&) { return Value::string(countMails(fields(self))); }},
       {"GetMail", {{ArgKind::Int16}},
        [](HostObject& self, Args& a) { return Value::string(getMail(fields(self), a.i16(0))); }},
       // Scripts hold no mail component objects, so the argument cannot pick

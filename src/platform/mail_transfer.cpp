@@ -351,21 +351,18 @@ MailError pop3Failure(const Transfer& t, CURLcode result) {
 
 }  // namespace
 
-MailError pop3Request(const MailServer& server, const std::string& userName, const std::string& password,
-                      Pop3Command command, std::string& listing, const std::function<void()>& onWait) {
+MailError pop3LogIn(const MailServer& server, const std::string& userName, const std::string& password,
+                    const std::function<void()>& onWait) {
   MailError error;
   const CurlLibrary* library = loadCurl(error);
   if (!library) return error;
   const std::string none;
   Transfer t{*library, none, onWait};
   if (!startPop3(t, server, userName, password, error)) return error;
-  if (command == Pop3Command::LogIn) {
-    // NOOP after the login: the login is all that is asked.
-    library->easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, "NOOP");
-    library->easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
-  }
+  // NOOP after the login: the login is all that is asked.
+  library->easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, "NOOP");
+  library->easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
   const CURLcode result = perform(t);
-  listing = std::move(t.received);
   return result == CURLE_OK ? error : pop3Failure(t, result);
 }
 
@@ -395,7 +392,8 @@ MailError pop3Retrieve(const MailServer& server, const std::string& userName, co
   if (count <= 0) return error;
   // RETR of the message over the connection that listed the mailbox.
   t.received.clear();
-  library->easy_setopt(t.easy, CURLOPT_URL, transferUrl(server, "pop3", std::to_string(number)).c_str());
+  const int32_t wanted = number == kLastMessage ? count : number;
+  library->easy_setopt(t.easy, CURLOPT_URL, transferUrl(server, "pop3", std::to_string(wanted)).c_str());
   result = perform(t);
   if (result != CURLE_OK) return pop3Failure(t, result);
   message = std::move(t.received);

@@ -68,19 +68,18 @@ MailError sendMail(const MailServer& server, const SmtpLogin& login, const std::
 // code, lastCommand the verb of the last command sent ("MAIL", "RCPT", ...).
 int32_t smtpErrorCode(int result, const std::string& lastCommand);
 
-// POP3: log in (and out), or log in and list the messages. listing gets
-// the server's list ("1 1200\r\n2 830\r\n...").
-enum class Pop3Command { LogIn, List };
-MailError pop3Request(const MailServer& server, const std::string& userName, const std::string& password,
-                      Pop3Command command, std::string& listing, const std::function<void()>& onWait);
+// POP3: log in and out again; the error says why the login failed.
+MailError pop3LogIn(const MailServer& server, const std::string& userName, const std::string& password,
+                    const std::function<void()>& onWait);
 
 // The number of messages in a POP3 listing (its lines that start with a digit).
 int32_t pop3ListingCount(const std::string& listing);
 
 // POP3 over one connection: log in, list the mailbox (count gets the number
 // of messages, -1 when the login or the listing failed) and, when it holds
-// any, fetch message number (1 = the first) into message. The error is the
-// failure of whichever step failed.
+// any, fetch message number (1 = the first, kLastMessage = the last) into
+// message. The error is the failure of whichever step failed.
+constexpr int32_t kLastMessage = INT32_MIN;
 MailError pop3Retrieve(const MailServer& server, const std::string& userName, const std::string& password,
                        int32_t number, int32_t& count, std::string& message, const std::function<void()>& onWait);
 
