@@ -1,6 +1,7 @@
 #include "vbscript/binder.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
@@ -8,7 +9,26 @@
 
 namespace vbs {
 
-MemberDef::MemberDef(const char* n, std::vector<Param> p, MemberFn g, MemberFn l, ArgKind vk)
+ParamList::ParamList(std::initializer_list<Param> params) {
+  if (params.size() > kMax) throw std::length_error("a member declares more parameters than a ParamList holds");
+  std::vector<std::optional<Value>> defaults;
+  for (const Param& p : params) {
+    kinds_[size_] = p.kind;
+    if (p.defaultValue) {
+      defaults.resize(size_ + 1);
+      defaults[size_] = p.defaultValue;
+    } else {
+      ++required_;
+    }
+    ++size_;
+  }
+  if (!defaults.empty()) {
+    defaults.resize(size_);
+    defaults_ = std::make_shared<const std::vector<std::optional<Value>>>(std::move(defaults));
+  }
+}
+
+MemberDef::MemberDef(const char* n, ParamList p, MemberFn g, MemberFn l, ArgKind vk)
     : name(n), params(std::move(p)), get(std::move(g)), let(std::move(l)), valueKind(vk) {}
 
 namespace {
@@ -119,18 +139,15 @@ Value HostObject::invoke(int32_t id, CallKind kind, std::span<Value> args) {
     if (!r.isObject() || r.isNothing()) raise(errWrongArgs);
     return r.obj()->invoke(kDefaultMember, CallKind::Get, args);
   }
-  size_t required = 0;
-  for (const Param& p : m.params)
-    if (!p.defaultValue) ++required;
-  if (given < required || given > m.params.size()) raise(errWrongArgs);
+  if (given < m.params.required() || given > m.params.size()) raise(errWrongArgs);
 
   Args converted(m.params.size() + (assigning ? 1 : 0));
   converted.given_ = given;
   for (size_t i = 0; i < m.params.size(); ++i) {
     if (i < given)
-      converted.push(convertArg(args[i], m.params[i].kind));
+      converted.push(convertArg(args[i], m.params.kind(i)));
     else
-      converted.push(convertArg(*m.params[i].defaultValue, m.params[i].kind));
+      converted.push(convertArg(*m.params.defaultValue(i), m.params.kind(i)));
   }
   if (assigning) {
     converted.push(convertArg(args.back(), m.valueKind));

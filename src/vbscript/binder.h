@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <optional>
 #include <span>
@@ -89,14 +90,38 @@ class Args {
 
 using MemberFn = std::function<Value(HostObject& self, Args& args)>;
 
+// The declared parameters of a member. The kinds live in place and the
+// values of optional parameters (few members have any) in a block of their
+// own, so that the member lists a request builds copy without allocating.
+class ParamList {
+ public:
+  static constexpr size_t kMax = 14;
+  ParamList() = default;
+  ParamList(std::initializer_list<Param> params);  // std::length_error beyond kMax
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  ArgKind kind(size_t i) const { return kinds_[i]; }
+  // The value used when argument i is left out; null for a required one.
+  const Value* defaultValue(size_t i) const {
+    return defaults_ && (*defaults_)[i] ? &*(*defaults_)[i] : nullptr;
+  }
+  size_t required() const { return required_; }
+
+ private:
+  uint8_t size_ = 0;
+  uint8_t required_ = 0;
+  ArgKind kinds_[kMax]{};
+  std::shared_ptr<const std::vector<std::optional<Value>>> defaults_;
+};
+
 struct MemberDef {
   const char* name;           // ASCII; a string literal, so it is never copied
-  std::vector<Param> params;
+  ParamList params;
   MemberFn get;               // call or property read
   MemberFn let = nullptr;     // property write: params, then the value (kind of valueKind)
   ArgKind valueKind = ArgKind::Any;
 
-  MemberDef(const char* n, std::vector<Param> p, MemberFn g, MemberFn l = nullptr,
+  MemberDef(const char* n, ParamList p, MemberFn g, MemberFn l = nullptr,
             ArgKind vk = ArgKind::Any);
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,23 @@ TEST(Binder, MoreArgumentsThanKeptInline) {
   std::vector<Value> args;
   for (int i = 1; i <= 8; ++i) args.push_back(Value::long_(i));
   EXPECT_EQ(text(get(p, u"Eight", args)), u"12345678");
+}
+
+TEST(Binder, ParameterListsKeepKindsDefaultsAndTheirBound) {
+  const vbs::Param text{ArgKind::Text};
+  const vbs::Param optional{ArgKind::Int16, Value::long_(3)};
+  const vbs::ParamList list{text, optional, text, optional};
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list.required(), 2u);
+  EXPECT_EQ(list.kind(1), ArgKind::Int16);
+  EXPECT_EQ(list.defaultValue(0), nullptr);
+  ASSERT_NE(list.defaultValue(3), nullptr);
+  EXPECT_EQ(list.defaultValue(3)->asLong(), 3);
+  const vbs::ParamList copy = list;  // copies share the defaults
+  EXPECT_EQ(copy.defaultValue(1), list.defaultValue(1));
+  EXPECT_NO_THROW((vbs::ParamList{text, text, text, text, text, text, text, text, text, text, text, text, text, text}));
+  EXPECT_THROW((vbs::ParamList{text, text, text, text, text, text, text, text, text, text, text, text, text, text, text}),
+               std::length_error);
 }
 
 TEST(Binder, PropertyWriteConvertsTheAssignedValue) {
