@@ -27,7 +27,7 @@ namespace {
 struct RunningBrowser {
   pid_t pid = -1;  // also its process group: it runs in a session of its own
   int output = -1;
-  std::string profile;
+  char profile[4096] = {};  // "" when there is none; a path, so a fixed size
 };
 
 // Constant-initialised, so start-up writes nothing into it.
@@ -68,7 +68,11 @@ void renderInBrowser(const std::string& browser, const std::string& url, BodyRec
 
   std::string profile = tempFolder() + "zezo-browser-XXXXXX";
   if (!mkdtemp(profile.data())) throw BrowserError(std::string("no profile folder: ") + std::strerror(errno));
-  running.profile = profile;
+  if (profile.size() >= sizeof running.profile) {
+    ::rmdir(profile.c_str());
+    throw BrowserError("no profile folder: the temporary folder's name is too long");
+  }
+  std::memcpy(running.profile, profile.c_str(), profile.size() + 1);
 
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw BrowserError(std::string("no pipe: ") + std::strerror(errno));
@@ -124,9 +128,9 @@ void stopBrowser() {
     ::close(running.output);
     running.output = -1;
   }
-  if (!running.profile.empty()) {
+  if (running.profile[0] != '\0') {
     removeTree(running.profile);
-    running.profile.clear();
+    running.profile[0] = '\0';
   }
 }
 
