@@ -99,7 +99,12 @@ class ErrObject final : public Object {
         if (assigning || args.empty() || args.size() > 5) raise(errWrongArgs);
         // What is not given keeps Err's current value; only an empty
         // description becomes the standard text of the number.
-        auto given = [&](size_t i) { return args.size() > i && !arg(i).isEmpty(); };
+        // An argument left out between commas (Err.Raise 5, , "text") is not given.
+        auto given = [&](size_t i) {
+          if (args.size() <= i) return false;
+          const Value& v = arg(i);
+          return !v.isEmpty() && !(v.type() == vtError && v.asError() == kMissingArgument);
+        };
         ScriptError err;
         err.number = raisedNumber(toLong(arg(0)));
         err.source = given(1) ? toString(arg(1)) : e.source;

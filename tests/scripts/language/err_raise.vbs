@@ -75,8 +75,17 @@ Err.Raise 5
 Echo Err.Number & " [" & Err.Description & "]"
 ' expect: 5 [my text]
 Err.Raise 6, , "new text"
-Echo Err.Number & " [" & Err.Description & "]"
-' expect: 6 [new text]
+Echo Err.Number & " [" & Err.Description & "] [" & Err.Source & "]"
+' expect: 6 [new text] [s]
+' Arguments left out between commas count as not given.
+Err.Clear
+Err.Raise 13, , "custom"
+Echo Err.Number & " [" & Err.Description & "] [" & Err.Source & "]"
+' expect: 13 [custom] [VBScript runtime error]
+Err.Clear
+Err.Raise 9, "src", , , 4
+Echo Err.Number & " [" & Err.Description & "] [" & Err.Source & "] [" & Err.HelpFile & "] " & Err.HelpContext
+' expect: 9 [Subscript out of range] [src] [] 4
 Err.Clear
 Err.Raise 9
 Echo Err.Number & " [" & Err.Description & "]"
@@ -134,4 +143,4 @@ Echo Err.Number & " [" & Err.Description & "]"
 On Error GoTo 0
 ' The error report still names what failed.
 Err.Bogus
-' expect error: 438 line 136
+' expect error: 438 line 145
