@@ -323,17 +323,36 @@ Value joined(ustring_view x, ustring_view y) {
   return r;
 }
 
+bool oddBytes(const Value& v) { return v.isString() && v.strOddByte(); }
+
+// A byte string of odd length on either side: the bytes are joined.
+[[gnu::noinline]] Value joinedBytes(const Value& x, ustring_view xs, ustring_view ys, bool yOdd) {
+  Value r = Value::string(xs);
+  if (oddBytes(x)) r.markOddByte();
+  if (r.strBytes() == 0) {
+    r = Value::string(ys);
+    if (yOdd) r.markOddByte();
+    return r;
+  }
+  r.appendBytes(ys, yOdd);
+  return r;
+}
+
 }  // namespace
 
 Value opConcat(const Value& ain, const Value& bin) {
   const Value& a = ain.deref();
   const Value& b = bin.deref();
-  if (a.isString() && b.isString()) return joined(a.str(), b.str());
+  if (a.isString() && b.isString()) {
+    if (a.eitherOddByte(b)) [[unlikely]] return joinedBytes(a, a.str(), b.str(), b.strOddByte());
+    return joined(a.str(), b.str());
+  }
   Value hx, hy;
   const Value& x = a.isObject() ? (hx = defaultValue(a)) : a;
   const Value& y = b.isObject() ? (hy = defaultValue(b)) : b;
   if (x.isNull() && y.isNull()) return Value::null();
   TextHolder tx, ty;
+  if (oddBytes(x) || oddBytes(y)) [[unlikely]] return joinedBytes(x, concatText(x, tx), concatText(y, ty), oddBytes(y));
   return joined(concatText(x, tx), concatText(y, ty));
 }
 
@@ -345,17 +364,26 @@ void concatInPlace(Value& targetIn, const Value& bin) {
     return;
   }
   if (b.isString()) {
+    // A target of odd byte length takes appendStr's growing path, which
+    // joins the bytes; a tail of odd byte length is joined here.
+    if (b.strOddByte()) [[unlikely]] {
+      target.appendBytes(b.str(), true);
+      return;
+    }
     target.appendStr(b.str());  // also when b is target itself
     return;
   }
-  Value hy;
-  const Value& y = b.isObject() ? (hy = defaultValue(b)) : b;
-  if (!target.isString()) {  // the default member's code replaced it
-    target = opConcat(target, y);
+  if (b.isObject()) {
+    const Value y = defaultValue(b);
+    if (!target.isString()) {  // the default member's code replaced it
+      target = opConcat(target, y);
+      return;
+    }
+    concatInPlace(target, y);
     return;
   }
   TextHolder ty;
-  target.appendStr(concatText(y, ty));
+  target.appendStr(concatText(b, ty));
 }
 
 }  // namespace vbs

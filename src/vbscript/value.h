@@ -52,10 +52,11 @@ struct StringBody {
   uint32_t refs;
   uint32_t length;    // characters in use
   uint32_t capacity;  // characters the block holds
-  // 1 when the last character holds one byte only: a byte string of odd
-  // length (ChrB, LeftB(s, 3)). Such a body records no spare capacity, so
-  // appending always takes the growing path, which drops the mark. The
-  // field also keeps the characters 16-byte aligned after the header.
+  // Bit 0 set when the last character holds one byte only: a byte string of
+  // odd length (ChrB, LeftB(s, 3)). Such a body records no spare capacity
+  // (the real one is kept in the other bits), so appending always takes the
+  // growing path, which joins the bytes. The field also keeps the characters
+  // 16-byte aligned after the header.
   uint32_t oddByte;
 
   char16_t* chars() { return reinterpret_cast<char16_t*>(this + 1); }
@@ -249,14 +250,22 @@ class Value {
   bool strShared() const { return u_.s->refs != 1; }
   // The byte length of a string (LenB): two a character, one less when the
   // last character holds one byte.
-  size_t strBytes() const { return size_t{u_.s->length} * 2 - u_.s->oddByte; }
+  size_t strBytes() const { return size_t{u_.s->length} * 2 - (u_.s->oddByte & 1); }
   // Marks a string just made (not shared) as ending in a one-byte character.
   // The block may be larger than the capacity recorded (never smaller):
   // release and reuse stay safe.
   void markOddByte() {
-    u_.s->oddByte = 1;
+    u_.s->oddByte = 1 | (u_.s->capacity << 1);
     u_.s->capacity = u_.s->length;
   }
+  // True when the string's last character holds one byte only.
+  bool strOddByte() const { return (u_.s->oddByte & 1) != 0; }
+  // strOddByte() of this string or of another one.
+  bool eitherOddByte(const Value& other) const { return ((u_.s->oddByte | other.u_.s->oddByte) & 1) != 0; }
+  // Appends the bytes of tail (tailOdd: its last character holds one byte)
+  // right after this string's bytes: after an odd-length byte string the
+  // tail moves by one byte, so ChrB(65) & ChrB(66) is one character.
+  void appendBytes(ustring_view tail, bool tailOdd);
   size_t strCapacity() const { return u_.s->capacity; }
   // Writable array body; copies the elements first when shared.
   ArrayBody& mutableArr() {

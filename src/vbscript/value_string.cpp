@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/codepage.h"
 #include "vbscript/errors.h"
 #include "vbscript/value.h"
 
@@ -99,7 +100,61 @@ void StringBody::destroy(StringBody* body) noexcept {
   std::free(body);
 }
 
+namespace {
+
+// The byte a one-byte last character stands for: the byte itself, or (ChrB
+// of a code above 127) that byte's character in the code page.
+char16_t oddCharByte(char16_t c) {
+  if (c <= 0xFF) return c;
+  const int b = platform::CodePage::active().toByte(c);
+  return static_cast<char16_t>(b < 0 ? (c & 0xFF) : b);
+}
+
+}  // namespace
+
+void Value::appendBytes(ustring_view tail, bool tailOdd) {
+  if (tail.empty()) return;
+  if (!(u_.s->oddByte & 1)) {
+    appendStr(tail);  // the body is not shared afterwards
+    if (tailOdd) {
+      char16_t& last = u_.s->chars()[u_.s->length - 1];
+      last = oddCharByte(last);
+      markOddByte();
+    }
+    return;
+  }
+  // After an odd length the tail's bytes move by one: its first byte
+  // completes the last character, the others pair up.
+  const size_t tailBytes = tail.size() * 2 - (tailOdd ? 1 : 0);
+  auto tailByte = [&](size_t i) -> char16_t {
+    const char16_t c = tail[i / 2];
+    if (tailOdd && i + 1 == tailBytes) return oddCharByte(c);
+    return i % 2 ? static_cast<char16_t>(c >> 8) : static_cast<char16_t>(c & 0xFF);
+  };
+  const char16_t last =
+      static_cast<char16_t>(oddCharByte(u_.s->chars()[u_.s->length - 1]) | (tailByte(0) << 8));
+  ustring rest(tailBytes / 2, u'\0');
+  for (size_t k = 0; k < rest.size(); ++k) {
+    const size_t i = 1 + 2 * k;
+    const char16_t high = i + 1 < tailBytes ? tailByte(i + 1) : char16_t{0};
+    rest[k] = static_cast<char16_t>(tailByte(i) | (high << 8));
+  }
+  if (u_.s->refs != 1) {
+    *this = Value::string(str());  // not shared from here on
+  } else {
+    u_.s->capacity = u_.s->oddByte >> 1;  // the room kept while odd
+  }
+  u_.s->chars()[u_.s->length - 1] = last;
+  u_.s->oddByte = 0;
+  appendStr(rest);
+  if (tailBytes % 2 == 0) markOddByte();  // odd and even: odd again
+}
+
 void Value::appendStrGrowing(ustring_view tail) {
+  if (u_.s->oddByte & 1) {  // an odd byte length records no room: join bytes
+    appendBytes(tail, false);
+    return;
+  }
   StringBody* old = u_.s;
   const size_t length = old->length;
   const size_t needed = length + tail.size();

@@ -14,3 +14,47 @@ Echo TypeName(AscB("A")) & " " & (AscB("A") + 1) & " " & TypeName(Asc("A")) & " 
 ' expect: Byte 66 Integer Integer
 Echo Try("ChrB(300)") & "|" & Try("ChrB(-2)") & "|" & Try("ChrB(256)") & "|" & Try("ChrB(-1)") & "|" & LenB(ChrB(255)) & "|" & Try("Chr(256)") & "|" & Try("ChrB(Null)")
 ' expect: error 6|error 6|error 6|error 6|1|error 5|error 94
+
+' & (and + on two strings) joins the bytes: after a string of odd byte
+' length the other side moves by one byte, so ChrB(65) & ChrB(66) is the one
+' character "AB", and a binary string can be built a byte at a time.
+Function Bytes(s)
+  Dim i, r
+  For i = 1 To LenB(s)
+    r = r & Right("0" & Hex(AscB(MidB(s, i, 1))), 2)
+  Next
+  Bytes = r
+End Function
+Dim ab : ab = ChrB(65) & ChrB(66)
+Echo LenB(ab) & " " & Len(ab) & " " & AscW(ab) & " " & Bytes(ab) & " " & Bytes(ChrB(65) + ChrB(66))
+' expect: 2 1 16961 4142 4142
+Echo Bytes(ChrB(65) & "BC") & " " & Bytes("AB" & ChrB(67)) & " " & Bytes(ChrB(1) & ChrB(2) & ChrB(3)) & " " & Bytes(ChrB(65) & 5) & " " & Bytes(Null & ChrB(65) & Empty)
+' expect: 4142004300 4100420043 010203 413500 41
+Echo Bytes(ChrB(138) & ChrB(200) & ChrB(7)) & " " & Bytes(LeftB("ABC", 3) & LeftB("DEF", 1)) & " " & AscB(RightB("AB" & ChrB(138), 1))
+' expect: 8AC807 41004244 138
+' Appending in place (s = s & x) joins the same way, also a string to itself.
+Dim bin, k
+For k = 1 To 5
+  bin = bin & ChrB(k)
+Next
+Echo LenB(bin) & " " & Bytes(bin)
+' expect: 5 0102030405
+Dim twice : twice = ChrB(9) : twice = twice & twice & twice
+Dim kept : kept = bin : bin = bin & ChrB(6)
+Echo Bytes(twice) & " " & LenB(kept) & " " & Bytes(bin)
+' expect: 090909 5 010203040506
+' The usual conversion to bytes and back.
+Function ToBinary(text)
+  Dim i
+  For i = 1 To Len(text)
+    ToBinary = ToBinary & ChrB(Asc(Mid(text, i, 1)))
+  Next
+End Function
+Function FromBinary(b)
+  Dim i
+  For i = 1 To LenB(b)
+    FromBinary = FromBinary & Chr(AscB(MidB(b, i, 1)))
+  Next
+End Function
+Echo LenB(ToBinary("Hello")) & " " & FromBinary(ToBinary("Hello")) & " " & FromBinary(ToBinary("Šíp"))
+' expect: 5 Hello Šíp

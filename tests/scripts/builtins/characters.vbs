@@ -35,9 +35,12 @@ Echo Try("ChrW(65536)") & " " & Try("ChrW(-32769)") & " " & Try("AscW("""")") & 
 ' expect: error 5 error 5 error 5 Integer
 
 ' ChrB / AscB use the same code page; AscB of a character outside it gives
-' its low byte.
-Echo ChrB(138) & " " & AscB("Š") & " " & AscB(ChrW(&H5B57)) & " " & AscB(ChrB(200))
-' expect: Š 138 87 200
+' its low byte. (ChrB's one-byte string is shown alone: joined to other text
+' its byte would pair with theirs.)
+Echo ChrB(138)
+' expect: Š
+Echo AscB(ChrB(138)) & " " & AscB("Š") & " " & AscB(ChrW(&H5B57)) & " " & AscB(ChrB(200))
+' expect: 138 138 87 200
 
 ' Byte functions.
 Echo LenB("abc") & " " & Try("LenB(Null)") & " " & LenB("") & " " & LenB(12)
