@@ -109,10 +109,16 @@ struct AddAssignStmt final : Stmt {
     Value& x = storage(in);
     VarType p = x.type(), q = b.type();
     if ((p == vtInteger || p == vtLong) && (q == vtInteger || q == vtLong)) {
-      int64_t r = static_cast<int64_t>(x.asWholeNumber()) + b.asWholeNumber();
-      if (p == vtInteger && q == vtInteger && r >= -32768 && r <= 32767) x.replacePlain(Value::integer(static_cast<int16_t>(r)));
-      else if (r >= INT32_MIN && r <= INT32_MAX) x.replacePlain(Value::long_(static_cast<int32_t>(r)));
-      else x.replacePlain(Value::dbl(static_cast<double>(r)));
+      int32_t r;
+      if (__builtin_add_overflow(x.asWholeNumber(), b.asWholeNumber(), &r)) [[unlikely]] {
+        x.replacePlain(Value::dbl(static_cast<double>(int64_t{x.asWholeNumber()} + b.asWholeNumber())));
+      } else if (p == vtLong) [[likely]] {
+        x.setLongPayload(r);  // a Long stays a Long
+      } else if (q == vtInteger && r >= -32768 && r <= 32767) {
+        x.replacePlain(Value::integer(static_cast<int16_t>(r)));
+      } else {
+        x.replacePlain(Value::long_(r));
+      }
       return Flow::Normal;
     }
     if (p == vtDouble && q == vtDouble) {
@@ -288,27 +294,45 @@ struct ForStmt final : Stmt, ForControl {
   Block body;
   // Whole-number bounds and step: the counter is compared and stepped in
   // place while it stays an Integer or Long.
-  template <bool Down>
+  // A body of one statement (the common loop) is run without the block's own loop.
+  template <bool Down, bool OneStatement>
   Flow countWholeNumbers(Interp& in, Value* v, const Value& end, const Value& inc) {
-    int64_t last = smallInt(end);
-    int64_t stepBy = smallInt(inc);
+    int32_t last = smallInt(end);
+    int32_t stepBy = smallInt(inc);
     bool intStep = inc.type() == vtInteger;
+    Stmt* only = OneStatement ? body.front().get() : nullptr;
+    if (isSmallInt(*v) ? (Down ? smallInt(*v) < last : smallInt(*v) > last)
+                       : (Down ? compareValues(*v, end) < 0 : compareValues(*v, end) > 0))
+      return Flow::Normal;
     while (true) {
-      Value& cur = *v;
-      if (isSmallInt(cur)) {
-        int64_t c = smallInt(cur);
-        if (Down ? c < last : c > last) break;
-      } else if (Down ? compareValues(cur, end) < 0 : compareValues(cur, end) > 0) {
-        break;
+      Flow f;
+      if constexpr (OneStatement) {
+        Frame* fr = in.frame;
+        fr->current = only;
+        f = fr->resumeNext ? runGuarded(in, *only) : only->exec(in);
+      } else {
+        f = runBlock(in, body);
       }
-      Flow f = runBlock(in, body);
       if (f != Flow::Normal) [[unlikely]] {
         if (f == Flow::ExitFor) break;
         return f;
       }
       in.tick();
       in.frame->current = this;
-      stepWhole(*v, inc, stepBy, intStep);
+      // The body may have given the counter another subtype: a Long is
+      // stepped in place (its subtype stays), anything else as the loop's
+      // general step does, then compared.
+      Value& cur = *v;
+      int32_t n;
+      if (cur.type() == vtLong && !__builtin_add_overflow(cur.asLong(), stepBy, &n)) [[likely]] {
+        cur.setLongPayload(n);
+        if (Down ? n < last : n > last) break;
+        continue;
+      }
+      stepWhole(cur, inc, stepBy, intStep);
+      if (isSmallInt(cur) ? (Down ? smallInt(cur) < last : smallInt(cur) > last)
+                          : (Down ? compareValues(cur, end) < 0 : compareValues(cur, end) > 0))
+        break;
     }
     return Flow::Normal;
   }
@@ -399,8 +423,11 @@ struct ForStmt final : Stmt, ForControl {
     if (!v) raise(errIllegalAssign);
     *v = start;
     bool down = compareValues(inc, Value::integer(0)) < 0;
-    if (isSmallInt(end) && isSmallInt(inc))
-      return down ? countWholeNumbers<true>(in, v, end, inc) : countWholeNumbers<false>(in, v, end, inc);
+    if (isSmallInt(end) && isSmallInt(inc)) {
+      if (body.size() == 1)
+        return down ? countWholeNumbers<true, true>(in, v, end, inc) : countWholeNumbers<false, true>(in, v, end, inc);
+      return down ? countWholeNumbers<true, false>(in, v, end, inc) : countWholeNumbers<false, false>(in, v, end, inc);
+    }
     while (true) {
       int c = compareValues(*v, end);
       if (down ? c < 0 : c > 0) break;

@@ -150,6 +150,8 @@ class Value {
     setPlain(vtDouble, bits);
   }
   [[gnu::always_inline]] void setBoolean(bool v) noexcept { setPlain(vtBoolean, v ? 0xFFFF : 0); }
+  // A new number for a Long (type() is vtLong): only the payload changes.
+  [[gnu::always_inline]] void setLongPayload(int32_t v) noexcept { u_.i64 = static_cast<uint32_t>(v); }
   void swap(Value& o) noexcept {
     std::swap(type_, o.type_);
     std::swap(counted_, o.counted_);
