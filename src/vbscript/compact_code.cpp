@@ -421,26 +421,29 @@ namespace {
   return v->isByRef() ? *v->target() : *v;
 }
 
+// FixedC: the K form, whose right operand is no slot.
+template <bool FixedC>
 [[gnu::always_inline]] inline void dropOperands(Value* base, const Instr* pc) {
   if (pc->flags & kDropB) base[pc->b].clear();
-  if (pc->flags & kDropC) base[pc->c].clear();
+  if (!FixedC && (pc->flags & kDropC)) base[pc->c].clear();
 }
 
-template <class Ops>
+template <class Ops, bool FixedC>
 [[gnu::always_inline]] inline void arith(Value* base, const Instr* pc, const Value& y) {
   const Value& x = slotValue(base, pc->b);
   Value& out = slotValue(base, pc->a);
   if (!fast::applyInPlace<Ops>(out, x, y)) [[unlikely]] {
     Value r = Ops::general(x, y);
-    dropOperands(base, pc);
+    dropOperands<FixedC>(base, pc);
     out = std::move(r);
     return;
   }
-  dropOperands(base, pc);
+  dropOperands<FixedC>(base, pc);
 }
 
 // x Mod y: whole numbers inline (by a constant divisor through its
 // reciprocal), the rest through the general operator.
+template <bool FixedC>
 [[gnu::always_inline]] inline void modulo(Value* base, const Instr* pc, const Value& y) {
   const Value& x = slotValue(base, pc->b);
   Value& out = slotValue(base, pc->a);
@@ -449,22 +452,22 @@ template <class Ops>
     int32_t n = fast::smallInt(x), d = fast::smallInt(y);
     if (pc->flags & kByReciprocal) {
       fast::storeInt64(out, fast::remainderBy(n, pc->y.reciprocal, d), fast::bothIntegers(p, q));
-      dropOperands(base, pc);
+      dropOperands<FixedC>(base, pc);
       return;
     }
     if (d != 0 && d != -1) {
       fast::storeInt64(out, n % d, fast::bothIntegers(p, q));
-      dropOperands(base, pc);
+      dropOperands<FixedC>(base, pc);
       return;
     }
   }
   Value r = opMod(x, y);
-  dropOperands(base, pc);
+  dropOperands<FixedC>(base, pc);
   out = std::move(r);
 }
 
 // The comparison as a condition (Null is False), its temporaries emptied.
-template <CompareOp Op>
+template <CompareOp Op, bool FixedC>
 [[gnu::always_inline]] inline bool compareTruth(Value* base, const Instr* pc, const Value& y) {
   const Value& x = slotValue(base, pc->b);
   int q = fast::quickCompare<Op>(x, y);
@@ -475,21 +478,21 @@ template <CompareOp Op>
     Value v = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
     holds = v.type() == vtBoolean && v.asBoolean();
   }
-  dropOperands(base, pc);
+  dropOperands<FixedC>(base, pc);
   return holds;
 }
 
-template <CompareOp Op>
+template <CompareOp Op, bool FixedC>
 [[gnu::always_inline]] inline void compareValue(Value* base, const Instr* pc, const Value& y) {
   const Value& x = slotValue(base, pc->b);
   int q = fast::quickCompare<Op>(x, y);
   if (q < 0) [[unlikely]] {
     Value r = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
-    dropOperands(base, pc);
+    dropOperands<FixedC>(base, pc);
     slotValue(base, pc->a) = std::move(r);
     return;
   }
-  dropOperands(base, pc);
+  dropOperands<FixedC>(base, pc);
   slotValue(base, pc->a).setBoolean(q != 0);
 }
 
@@ -588,12 +591,20 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
     if (base[pc->b].isObject()) [[unlikely]] storeLet(slotValue(base, pc->a), std::move(base[pc->b]));
     else slotValue(base, pc->a).takeFrom(base[pc->b]);
     NEXT();
-  op_StoreSlot:
-    storeLet(slotValue(base, pc->a), slotValue(base, pc->b));
+  op_StoreSlot: {
+    // A number over a number (no object, no counts to touch) is copied as it lies.
+    Value& to = slotValue(base, pc->a);
+    const Value& from = slotValue(base, pc->b);
+    if (!to.isCounted() && !from.isCounted()) [[likely]] to.replacePlain(from);
+    else storeLet(to, from);
     NEXT();
-  op_StoreFixed:
-    storeLet(slotValue(base, pc->a), *pc->x.k);
+  }
+  op_StoreFixed: {
+    Value& to = slotValue(base, pc->a);
+    if (!to.isCounted() && !pc->x.k->isCounted()) [[likely]] to.replacePlain(*pc->x.k);
+    else storeLet(to, *pc->x.k);
     NEXT();
+  }
   op_Clear:
     base[pc->a].clear();
     NEXT();
@@ -673,34 +684,34 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
 
 #define VBS_ARITH(name, Ops)                  \
   op_##name:                                  \
-    arith<Ops>(base, pc, slotValue(base, pc->c)); \
+    arith<Ops, false>(base, pc, slotValue(base, pc->c)); \
     NEXT();                                   \
   op_##name##K:                               \
-    arith<Ops>(base, pc, *pc->x.k);           \
+    arith<Ops, true>(base, pc, *pc->x.k);     \
     NEXT();
     VBS_ARITH(Add, fast::AddOp)
     VBS_ARITH(Sub, fast::SubOp)
     VBS_ARITH(Mul, fast::MulOp)
 #undef VBS_ARITH
   op_Mod:
-    modulo(base, pc, slotValue(base, pc->c));
+    modulo<false>(base, pc, slotValue(base, pc->c));
     NEXT();
   op_ModK:
-    modulo(base, pc, *pc->x.k);
+    modulo<true>(base, pc, *pc->x.k);
     NEXT();
 
 #define VBS_COMPARE(name, op)                                                \
   op_##name:                                                                 \
-    compareValue<op>(base, pc, slotValue(base, pc->c));                         \
+    compareValue<op, false>(base, pc, slotValue(base, pc->c));                      \
     NEXT();                                                                  \
   op_##name##K:                                                              \
-    compareValue<op>(base, pc, *pc->x.k);                                    \
+    compareValue<op, true>(base, pc, *pc->x.k);                                 \
     NEXT();                                                                  \
   op_JumpUnless##name:                                                       \
-    if (!compareTruth<op>(base, pc, slotValue(base, pc->c))) JUMP_TO(pc->jump); \
+    if (!compareTruth<op, false>(base, pc, slotValue(base, pc->c))) JUMP_TO(pc->jump); \
     NEXT();                                                                  \
   op_JumpUnless##name##K:                                                    \
-    if (!compareTruth<op>(base, pc, *pc->x.k)) JUMP_TO(pc->jump);            \
+    if (!compareTruth<op, true>(base, pc, *pc->x.k)) JUMP_TO(pc->jump);            \
     NEXT();
     VBS_COMPARE(Eq, CompareOp::Eq)
     VBS_COMPARE(Ne, CompareOp::Ne)

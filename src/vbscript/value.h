@@ -206,6 +206,8 @@ class Value {
   bool isNothing() const { return type_ == vtObject && u_.o == nullptr; }
   bool isArray() const { return (type_ & vtArray) != 0; }
   bool isByRef() const { return type_ == vtByRef; }
+  // Holds a string, an array or an object (copies and drops touch a count).
+  bool isCounted() const { return counted_ != 0; }
   bool isNumeric() const {  // a number subtype (not Boolean, not Empty)
     switch (type_) {
       case vtInteger: case vtLong: case vtSingle: case vtDouble:
