@@ -17,11 +17,11 @@ inline bool bothSmallInts(VarType x, VarType y) { return (((x ^ vtInteger) | (y 
 // For two Integer-or-Long subtypes: both Integer.
 inline bool bothIntegers(VarType x, VarType y) { return (x | y) == vtInteger; }
 inline int32_t smallInt(const Value& v) { return v.asWholeNumber(); }
-inline Value fromInt32(int32_t r, bool bothInteger) {
+[[gnu::always_inline]] inline Value fromInt32(int32_t r, bool bothInteger) {
   if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
   return Value::long_(r);
 }
-inline Value fromInt64(int64_t r, bool bothInteger) {
+[[gnu::always_inline]] inline Value fromInt64(int64_t r, bool bothInteger) {
   if (bothInteger && r >= -32768 && r <= 32767) return Value::integer(static_cast<int16_t>(r));
   if (r >= INT32_MIN && r <= INT32_MAX) return Value::long_(static_cast<int32_t>(r));
   return Value::dbl(static_cast<double>(r));
@@ -53,7 +53,7 @@ template <class Ops>
 }
 
 // Writes a whole-number result to out with the subtype fromInt64 gives.
-inline void storeInt64(Value& out, int64_t r, bool bothInteger) {
+[[gnu::always_inline]] inline void storeInt64(Value& out, int64_t r, bool bothInteger) {
   if (bothInteger && r >= -32768 && r <= 32767) out.setInt16(static_cast<int16_t>(r));
   else if (r >= INT32_MIN && r <= INT32_MAX) out.setInt32(static_cast<int32_t>(r));
   else out.setDouble(static_cast<double>(r));

@@ -114,7 +114,7 @@ struct ArithNode final : Node {
   OperandPair<L, R> operands;
   ArithNode(NodePtr l, NodePtr r) : left(std::move(l)), right(std::move(r)), operands(left.get(), right.get()) {}
   [[gnu::always_inline]] Value compute(Interp& in) {
-    return operands.apply(in, [](const Value& a, const Value& b) { return fast::apply<Op>(a, b); });
+    return operands.apply(in, [](const Value& a, const Value& b) __attribute__((always_inline)) { return fast::apply<Op>(a, b); });
   }
   Value eval(Interp& in) override { return compute(in); }
   const Value& read(Interp& in, Value& tmp) override {
@@ -324,8 +324,24 @@ struct ModNode final : BinaryNode {
   }
   Value eval(Interp& in) override { return compute(in); }
   const Value& read(Interp& in, Value& tmp) override {
-    new (&tmp) Value(compute(in));
-    return tmp;
+    if constexpr (L == Kind::Any) {
+      // The dividend is computed into tmp (it arrives Empty), which then
+      // takes the remainder: no temporary of its own.
+      const Value& a = dividend.get(in, tmp);
+      if (constDivisor && isSmallInt(a.type())) [[likely]] {
+        int32_t r = fast::remainderBy(smallInt(a), reciprocal, constDivisor);
+        bool integer = a.type() == vtInteger && constIsInteger;
+        if (&a == &tmp) tmp.replacePlain(fromInt32(r, integer));  // held a number: nothing to release
+        else new (&tmp) Value(fromInt32(r, integer));            // still Empty
+        return tmp;
+      }
+      Value v = general(in, a);
+      tmp = std::move(v);
+      return tmp;
+    } else {
+      new (&tmp) Value(compute(in));
+      return tmp;
+    }
   }
   void lower(CodeBuilder& b, uint16_t dst) override {
     uint16_t mark = b.tempMark();

@@ -95,7 +95,8 @@ struct AssignVariableStmt final : Stmt {
 
 // x = x + e, adding in place (e cannot run script code). A number is
 // overwritten where it lies.
-template <bool TargetIsLocal>
+// OperandComputed: e is no variable or constant (its node computes it).
+template <bool TargetIsLocal, bool OperandComputed>
 struct AddAssignStmt final : Stmt {
   NodePtr target, operand;
   AddAssignStmt(NodePtr t, NodePtr o) : target(std::move(t)), operand(std::move(o)) {}
@@ -105,7 +106,7 @@ struct AddAssignStmt final : Stmt {
   }
   Flow exec(Interp& in) override {
     Value t;
-    const Value& b = fetch(in, operand.get(), t);
+    const Value& b = OperandComputed ? operand->read(in, t) : fetch(in, operand.get(), t);
     Value& x = storage(in);
     VarType p = x.type(), q = b.type();
     if ((p == vtInteger || p == vtLong) && (q == vtInteger || q == vtLong)) {
@@ -699,8 +700,13 @@ StmtPtr makeAssign(NodePtr target, NodePtr value, bool isSet) {
   return std::make_unique<AssignStmt>(std::move(target), std::move(value), isSet);
 }
 StmtPtr makeAddAssign(NodePtr target, NodePtr operand) {
-  if (target->shape == NodeShape::Local) return std::make_unique<AddAssignStmt<true>>(std::move(target), std::move(operand));
-  return std::make_unique<AddAssignStmt<false>>(std::move(target), std::move(operand));
+  bool local = target->shape == NodeShape::Local;
+  bool computed = operand->shape != NodeShape::Local && operand->shape != NodeShape::Const &&
+                  operand->shape != NodeShape::Direct;
+  if (local && computed) return std::make_unique<AddAssignStmt<true, true>>(std::move(target), std::move(operand));
+  if (local) return std::make_unique<AddAssignStmt<true, false>>(std::move(target), std::move(operand));
+  if (computed) return std::make_unique<AddAssignStmt<false, true>>(std::move(target), std::move(operand));
+  return std::make_unique<AddAssignStmt<false, false>>(std::move(target), std::move(operand));
 }
 StmtPtr makeDimGlobalArrays(std::vector<std::pair<Value*, std::vector<int32_t>>> arrays) {
   return std::make_unique<DimGlobalArraysStmt>(std::move(arrays));
