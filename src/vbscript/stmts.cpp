@@ -104,7 +104,9 @@ struct AddAssignStmt final : Stmt {
     if constexpr (TargetIsLocal) return in.locals[target->slot].deref();
     else return *target->direct;
   }
-  Flow exec(Interp& in) override {
+  // The operand's node is never the base class: a guess at the call's
+  // target only costs a compare.
+  __attribute__((optimize("no-devirtualize-speculatively"))) Flow exec(Interp& in) override {
     Value t;
     const Value& b = OperandComputed ? operand->read(in, t) : fetch(in, operand.get(), t);
     Value& x = storage(in);
