@@ -311,6 +311,12 @@ struct ModNode final : BinaryNode {
       return fromInt32(fast::remainderBy(smallInt(a), reciprocal, constDivisor), a.type() == vtInteger && constIsInteger);
     return general(in, a);
   }
+  // The remainder through the general path into tmp (which may hold the dividend).
+  [[gnu::noinline]] const Value& generalInto(Interp& in, const Value& dividendValue, Value& tmp) {
+    Value v = general(in, dividendValue);
+    tmp = std::move(v);
+    return tmp;
+  }
   [[gnu::noinline]] Value general(Interp& in, const Value& dividendValue) {
     Value a = dividendValue;  // the divisor may run code
     Value tb;
@@ -335,9 +341,7 @@ struct ModNode final : BinaryNode {
         else new (&tmp) Value(fromInt32(r, integer));            // still Empty
         return tmp;
       }
-      Value v = general(in, a);
-      tmp = std::move(v);
-      return tmp;
+      return generalInto(in, a, tmp);
     } else {
       new (&tmp) Value(compute(in));
       return tmp;
