@@ -67,7 +67,7 @@ inline const Value& fetch(Interp& in, Node* n, Value& tmp);
 #include "vbscript/runtime.h"
 
 namespace vbs {
-inline const Value& fetch(Interp& in, Node* n, Value& tmp) {
+[[gnu::always_inline]] inline const Value& fetch(Interp& in, Node* n, Value& tmp) {
   switch (n->shape) {
     case NodeShape::Const:
     case NodeShape::Direct: return *n->direct;
