@@ -3,6 +3,7 @@
 // Pattern, IgnoreCase or Multiline, so pattern errors surface at that use.
 
 #include <memory>
+#include <vector>
 
 #include "vbscript/binder.h"
 #include "vbscript/components.h"
@@ -63,6 +64,36 @@ class RegExp final : public HostObject {
       expandReplacement(subject, replacement, spans, groups, out);
       copied = spans.end();
     });
+    out.append(subject, copied, ustring::npos);
+    return out;
+  }
+
+  // Replace with a function (GetRef or any object with a default member):
+  // each match's text comes from calling it with the match, one argument per
+  // group (Empty for a group that took no part), the match's 0-based offset
+  // and the whole subject. The matches are found before the first call, so a
+  // function that changes this object's pattern cannot disturb the search.
+  ustring replaceCalling(const ustring& subject, Object& fn) {
+    std::vector<MatchSpans> found;
+    forEachMatch(subject, [&](const MatchSpans& spans) { found.push_back(spans); });
+    const uint32_t groups = compiled().groupCount();
+    ustring out;
+    size_t copied = 0;
+    std::vector<Value> args;
+    for (const MatchSpans& spans : found) {
+      out.append(subject, copied, spans.begin() - copied);
+      args.clear();
+      args.push_back(Value::string(subject.substr(spans.begin(), spans.end() - spans.begin())));
+      for (uint32_t g = 1; g <= groups; ++g)
+        args.push_back(spans.groupSet(g) ? Value::string(subject.substr(spans.bounds[2 * g],
+                                                                        spans.bounds[2 * g + 1] - spans.bounds[2 * g]))
+                                         : Value());
+      args.push_back(Value::long_(static_cast<int32_t>(spans.begin())));
+      args.push_back(Value::string(subject));
+      const Value result = fn.invoke(kDefaultMember, CallKind::Get, args);
+      out += convertArg(result, ArgKind::ComponentText).str();
+      copied = spans.end();
+    }
     out.append(subject, copied, ustring::npos);
     return out;
   }
@@ -157,8 +188,10 @@ const MemberTable& RegExp::members() {
          return Value::boolean(self(o).compiled().search(a.text(0), 0, spans));
        }},
       {"Execute", {{ArgKind::ComponentText}}, [](HostObject& o, Args& a) { return self(o).execute(a.text(0)); }},
-      {"Replace", {{ArgKind::ComponentText}, {ArgKind::ComponentText}}, [](HostObject& o, Args& a) {
-         return Value::string(self(o).replace(a.text(0), a.text(1)));
+      {"Replace", {{ArgKind::ComponentText}, {ArgKind::Any}}, [](HostObject& o, Args& a) {
+         const Value& with = a.any(1);
+         if (with.isObject() && !with.isNothing()) return Value::string(self(o).replaceCalling(a.text(0), *with.obj()));
+         return Value::string(self(o).replace(a.text(0), ustring(convertArg(with, ArgKind::ComponentText).str())));
        }},
   });
   return table;
