@@ -23,11 +23,17 @@ Value charFromCode(int32_t code) {
   return Value::string(ustring(1, platform::CodePage::active().toChar(static_cast<uint8_t>(code))));
 }
 
-std::string toBytes(ustring_view s) {
+// The bytes of s; with odd, one for its last character (the byte it
+// stands for), so a string ChrB made keeps its byte.
+std::string toBytes(ustring_view s, bool odd = false) {
   std::string bytes(s.size() * 2, '\0');
   for (size_t i = 0; i < s.size(); ++i) {
     bytes[2 * i] = static_cast<char>(s[i] & 0xFF);
     bytes[2 * i + 1] = static_cast<char>(s[i] >> 8);
+  }
+  if (odd && !s.empty()) {
+    bytes.pop_back();
+    bytes.back() = static_cast<char>(oddCharByte(s.back()));
   }
   return bytes;
 }
@@ -46,9 +52,7 @@ ustring fromBytes(std::string_view bytes) {
 // The bytes of a text argument: two a character, less a final half
 // character of an odd-length byte string.
 std::string bytesOf(const Value& text, ustring& holder) {
-  std::string bytes = toBytes(textArg(text, holder));
-  if (text.isString()) bytes.resize(text.strBytes());
-  return bytes;
+  return toBytes(textArg(text, holder), text.isString() && text.strOddByte());
 }
 
 // A string of the given bytes; an odd count ends in a one-byte character.
@@ -72,7 +76,7 @@ Value byteSlice(const Value& text, size_t from, size_t n) {
   if (from >= total) return Value::string(ustring());
   n = std::min(n, total - from);
   if (from % 2 == 0 && n % 2 == 0) return Value::string(s.substr(from / 2, n / 2));
-  return byteString(std::string_view(toBytes(s)).substr(from, n));
+  return byteString(std::string_view(toBytes(s, text.isString() && text.strOddByte())).substr(from, n));
 }
 
 }  // namespace

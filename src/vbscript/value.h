@@ -320,6 +320,11 @@ class Value {
 
 static_assert(sizeof(Value) == 16, "values stay 16 bytes");
 
+// The byte the last character of a string of odd byte length stands for:
+// the character itself up to 255, else (ChrB of a code above 127) the byte
+// of that character in the code page.
+char16_t oddCharByte(char16_t c);
+
 }  // namespace vbs
 
 #include "vbscript/object.h"

@@ -100,17 +100,11 @@ void StringBody::destroy(StringBody* body) noexcept {
   std::free(body);
 }
 
-namespace {
-
-// The byte a one-byte last character stands for: the byte itself, or (ChrB
-// of a code above 127) that byte's character in the code page.
 char16_t oddCharByte(char16_t c) {
   if (c <= 0xFF) return c;
   const int b = platform::CodePage::active().toByte(c);
   return static_cast<char16_t>(b < 0 ? (c & 0xFF) : b);
 }
-
-}  // namespace
 
 void Value::appendBytes(ustring_view tail, bool tailOdd) {
   if (tail.empty()) return;

@@ -32,6 +32,11 @@ Echo Bytes(ChrB(65) & "BC") & " " & Bytes("AB" & ChrB(67)) & " " & Bytes(ChrB(1)
 ' expect: 4142004300 4100420043 010203 413500 41
 Echo Bytes(ChrB(138) & ChrB(200) & ChrB(7)) & " " & Bytes(LeftB("ABC", 3) & LeftB("DEF", 1)) & " " & AscB(RightB("AB" & ChrB(138), 1))
 ' expect: 8AC807 41004244 138
+' A ChrB above 127 on its own is still that byte to the B functions: sliced,
+' searched for, and searched in.
+Dim hi : hi = ChrB(138)
+Echo Bytes(MidB(hi, 1)) & " " & Bytes(LeftB(hi, 1)) & " " & Bytes(RightB(ChrB(255), 1)) & " " & InStrB(ChrB(218) & ChrB(255), ChrB(255)) & " " & InStrB("x" & hi, hi) & " " & InStrB(hi, hi) & " " & InStrB(1, ChrB(200), ChrB(200), vbTextCompare)
+' expect: 8A 8A FF 2 3 1 1
 ' Appending in place (s = s & x) joins the same way, also a string to itself.
 Dim bin, k
 For k = 1 To 5
