@@ -27,6 +27,15 @@ void Stmt::lower(CodeBuilder& b) { b.execStmt(this); }
 namespace {
 // Slots are 16-bit in instructions; a frame that would need more keeps the tree.
 constexpr uint32_t kMaxCodeSlots = 60000;
+
+// The run loop's handler addresses, one per CodeOp, published by the loop
+// itself (labels are local to it) the first time code is completed.
+const void* const* handlerTable = nullptr;
+void runLoop(Interp* in, Proc* p, Frame* entry);
+const void* handlerOf(CodeOp op) {
+  if (!handlerTable) runLoop(nullptr, nullptr, nullptr);
+  return handlerTable[static_cast<size_t>(op)];
+}
 }  // namespace
 
 CodeBuilder::CodeBuilder(Proc& p, GlobalSlots* globals)
@@ -309,8 +318,10 @@ std::unique_ptr<CompactCode> CodeBuilder::finish() {
     }
   auto code = std::make_unique<CompactCode>();
   code->code = std::move(code_);
-  for (Instr& i : code->code)
+  for (Instr& i : code->code) {
     if (i.target >= 0) i.jump = &code->code[static_cast<size_t>(i.target)];
+    i.handler = handlerOf(i.op);
+  }
   proc_.nLocals = maxTemp_;
   return code;
 }
@@ -362,6 +373,7 @@ void redirectLoweredCalls(Interp& in, GlobalEntry* entry) {
       // goes through the tree covers it.
       if (first.op == CodeOp::Redirect && static_cast<size_t>(first.target) > k) continue;
       first.op = CodeOp::Redirect;
+      first.handler = handlerOf(CodeOp::Redirect);
       first.jump = call.jump;
       first.target = static_cast<int32_t>(k);
     }
@@ -509,12 +521,11 @@ void Interp::allocCompactFrames() {
   if (!compactFrames) raise(errOutOfMemory);
 }
 
-void runCompact(Interp& in, Proc* p, Frame& entry) {
-  if (!in.compactFrames) [[unlikely]] in.allocCompactFrames();
-  const uint32_t floor = in.compactDepth;
-  const Instr* pc = p->codeStart;
-  Value* base = entry.locals;
+void runCompact(Interp& in, Proc* p, Frame& entry) { runLoop(&in, p, &entry); }
 
+namespace {
+// The loop; called with no interpreter, it only publishes its handler table.
+void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
 #define VBS_OP(name) &&op_##name
   static void* const labels[] = {
       VBS_OP(Eval), VBS_OP(Exec), VBS_OP(JumpUnless), VBS_OP(Jump), VBS_OP(Return),
@@ -530,8 +541,18 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
   };
 #undef VBS_OP
   static_assert(sizeof(labels) / sizeof(labels[0]) == static_cast<size_t>(CodeOp::Count));
+  if (!interp) [[unlikely]] {
+    handlerTable = labels;
+    return;
+  }
+  Interp& in = *interp;
+  Frame& entry = *entryFrame;
+  if (!in.compactFrames) [[unlikely]] in.allocCompactFrames();
+  const uint32_t floor = in.compactDepth;
+  const Instr* pc = p->codeStart;
+  Value* base = entry.locals;
 
-#define DISPATCH() goto* labels[static_cast<size_t>(pc->op)]
+#define DISPATCH() goto* const_cast<void*>(pc->handler)
 #define NEXT() \
   do {         \
     ++pc;      \
@@ -731,5 +752,6 @@ void runCompact(Interp& in, Proc* p, Frame& entry) {
 #undef JUMP_TO
 #undef DISPATCH
 }
+}  // namespace
 
 }  // namespace vbs

@@ -84,6 +84,9 @@ struct Instr {
   } y{};
   const Stmt* site = nullptr;   // the statement this instruction belongs to
   uint32_t sequence = 0;        // Call: where its argument code starts
+  // Where the run loop handles op (set once the code is complete, and
+  // whenever op changes): dispatch jumps there without a table look-up.
+  const void* handler = nullptr;
 };
 
 struct CompactCode {
