@@ -89,6 +89,21 @@ double ceil(double x) {
   return withSignOf(t, x);  // ceil(-0.5) is -0.0
 }
 
+double trunc(double x) {
+  if (isWholeOrNotFinite(x)) return x;
+  return withSignOf(truncated(x), x);  // trunc(-0.5) is -0.0
+}
+
+// Halves away from zero.
+double round(double x) {
+  if (isWholeOrNotFinite(x)) return x;
+  double t = truncated(x);
+  const double rest = x - t;  // exact
+  if (rest >= 0.5) t += 1.0;
+  else if (rest <= -0.5) t -= 1.0;
+  return withSignOf(t, x);
+}
+
 // In the current rounding mode: adding 2^52 leaves no fraction bits, so the
 // addition itself rounds, as the mode says.
 double nearbyint(double x) {
@@ -97,6 +112,8 @@ double nearbyint(double x) {
   const double r = x >= 0 ? shifted - kTwo52 : shifted + kTwo52;
   return withSignOf(r, x);
 }
+
+double rint(double x) { return nearbyint(x); }
 
 // Halves away from zero.
 long long llround(double x) {
@@ -112,6 +129,8 @@ long long llround(double x) {
   if (rest <= -0.5) return static_cast<long long>(t) - 1;
   return static_cast<long long>(t);
 }
+
+long lround(double x) { return llround(x); }
 
 double modf(double x, double* whole) {
   if (x != x) {  // NaN

@@ -88,7 +88,8 @@ TEST(MathLibrary, RoundingAndCuttingMatchTheSystemBitForBit) {
   const struct {
     const char* name;
     Unary own;
-  } unary[] = {{"floor", &::floor}, {"ceil", &::ceil}, {"sqrt", &::sqrt}, {"nearbyint", &::nearbyint}};
+  } unary[] = {{"floor", &::floor}, {"ceil", &::ceil}, {"trunc", &::trunc}, {"round", &::round},
+               {"sqrt", &::sqrt}, {"nearbyint", &::nearbyint}, {"rint", &::rint}};
   for (const auto& fn : unary) {
     const Unary system = systemFunction<Unary>(fn.name);
     ASSERT_NE(system, nullptr) << fn.name;
@@ -101,6 +102,7 @@ TEST(MathLibrary, RoundingAndCuttingMatchTheSystemBitForBit) {
   const auto systemModf = systemFunction<double (*)(double, double*)>("modf");
   const auto systemFrexp = systemFunction<double (*)(double, int*)>("frexp");
   const auto systemLlround = systemFunction<long long (*)(double)>("llround");
+  const auto systemLround = systemFunction<long (*)(double)>("lround");
   for (double x : values) {
     double ownWhole, systemWhole;
     const double ownFraction = ::modf(x, &ownWhole);
@@ -115,6 +117,7 @@ TEST(MathLibrary, RoundingAndCuttingMatchTheSystemBitForBit) {
     }
     if (std::fabs(x) < 9.2e18) {
       ASSERT_EQ(::llround(x), systemLlround(x)) << "llround(" << x << ")";
+      ASSERT_EQ(::lround(x), systemLround(x)) << "lround(" << x << ")";
     }
   }
 }
