@@ -47,11 +47,11 @@ Class Heap
   End Function
 End Class
 
-Dim h, spec, i, out
+Dim h, tasks, i, out
 Set h = New Heap
 h.Init GetRef("HigherFirst")
-spec = Array("write", 2, "test", 5, "lint", 1, "ship", 5, "plan", 9, "docs", 2, "rest", 0)
-For i = 0 To UBound(spec) Step 2 : h.Push NewTask(spec(i), spec(i + 1), i \ 2) : Next
+tasks = Array("write", 2, "test", 5, "lint", 1, "ship", 5, "plan", 9, "docs", 2, "rest", 0)
+For i = 0 To UBound(tasks) Step 2 : h.Push NewTask(tasks(i), tasks(i + 1), i \ 2) : Next
 Do While h.Count > 0 : out = out & h.Pop().Name & " " : Loop
 Echo RTrim(out)
 ' expect: plan test ship write docs lint rest
