@@ -304,9 +304,12 @@ struct ForStmt final : Stmt, ForControl {
     int32_t stepBy = smallInt(inc);
     bool intStep = inc.type() == vtInteger;
     Stmt* only = OneStatement ? body.front().get() : nullptr;
-    if (isSmallInt(*v) ? (Down ? smallInt(*v) < last : smallInt(*v) > last)
-                       : (Down ? compareValues(*v, end) < 0 : compareValues(*v, end) > 0))
-      return Flow::Normal;
+    // The body may have given the counter another subtype.
+    auto pastEnd = [&](const Value& c) {
+      if (isSmallInt(c)) return Down ? smallInt(c) < last : smallInt(c) > last;
+      return Down ? compareValues(c, end) < 0 : compareValues(c, end) > 0;
+    };
+    if (pastEnd(*v)) return Flow::Normal;
     while (true) {
       Flow f;
       if constexpr (OneStatement) {
@@ -333,9 +336,7 @@ struct ForStmt final : Stmt, ForControl {
         continue;
       }
       stepWhole(cur, inc, stepBy, intStep);
-      if (isSmallInt(cur) ? (Down ? smallInt(cur) < last : smallInt(cur) > last)
-                          : (Down ? compareValues(cur, end) < 0 : compareValues(cur, end) > 0))
-        break;
+      if (pastEnd(cur)) break;
     }
     return Flow::Normal;
   }
