@@ -100,10 +100,10 @@ struct ReverseTable {
 
 const CodePage* builtin(int id) {
   switch (id) {
-    case 1250: { static const CodePage cp(1250, kHigh1250); return &cp; }
-    case 1251: { static const CodePage cp(1251, kHigh1251); return &cp; }
-    case 1252: { static const CodePage cp(1252, kHigh1252); return &cp; }
-    case 1257: { static const CodePage cp(1257, kHigh1257); return &cp; }
+    case 1250: { static constexpr CodePage cp(1250, kHigh1250); return &cp; }
+    case 1251: { static constexpr CodePage cp(1251, kHigh1251); return &cp; }
+    case 1252: { static constexpr CodePage cp(1252, kHigh1252); return &cp; }
+    case 1257: { static constexpr CodePage cp(1257, kHigh1257); return &cp; }
     default: return nullptr;
   }
 }
@@ -148,11 +148,6 @@ int byteFor(const CodePage& page, const ReverseTable* table, char16_t ch) {
 }
 
 }  // namespace
-
-CodePage::CodePage(int id, const char16_t (&high)[128]) : id_(id) {
-  for (int b = 0; b < 128; ++b) toChar_[b] = static_cast<char16_t>(b);
-  for (int b = 0; b < 128; ++b) toChar_[128 + b] = high[b];
-}
 
 const CodePage* CodePage::find(int id) { return builtin(id); }
 

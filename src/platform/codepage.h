@@ -31,7 +31,11 @@ class CodePage {
   // The same, appended to out.
   void encodeAppend(std::u16string_view text, std::string& out) const;
 
-  CodePage(int id, const char16_t (&high)[128]);
+  // Built by the compiler, so the built-in pages cost the process nothing.
+  constexpr CodePage(int id, const char16_t (&high)[128]) : id_(id), toChar_{} {
+    for (int b = 0; b < 128; ++b) toChar_[b] = static_cast<char16_t>(b);
+    for (int b = 0; b < 128; ++b) toChar_[128 + b] = high[b];
+  }
 
  private:
   int id_;
