@@ -12,7 +12,9 @@ static int64_t monotonicNanos() {
 }
 
 int64_t tickMillis() {
-  static const int64_t origin = monotonicNanos();
+  // One millisecond before the first call: the count of a running clock is
+  // never 0, so a start plus the largest 32-bit wait always passes 32 bits.
+  static const int64_t origin = monotonicNanos() - 1000000;
   return (monotonicNanos() - origin) / 1000000;
 }
 
