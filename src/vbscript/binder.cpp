@@ -33,6 +33,9 @@ MemberDef::MemberDef(const char* n, ParamList p, MemberFn g, MemberFn l, ArgKind
 
 namespace {
 
+// The value the parser gives an argument left out between commas.
+bool isMissingArgument(const Value& v) { return v.type() == vtError && v.asError() == static_cast<int32_t>(0x80020004); }
+
 // Names are looked up with ASCII letters folded (see foldName).
 constexpr char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
@@ -144,10 +147,12 @@ Value HostObject::invoke(int32_t id, CallKind kind, std::span<Value> args) {
   Args converted(m.params.size() + (assigning ? 1 : 0));
   converted.given_ = given;
   for (size_t i = 0; i < m.params.size(); ++i) {
-    if (i < given)
+    // An optional argument left out between commas takes its default too.
+    const Value* fallback = m.params.defaultValue(i);
+    if (i < given && !(fallback && isMissingArgument(args[i].deref())))
       converted.push(convertArg(args[i], m.params.kind(i)));
     else
-      converted.push(convertArg(*m.params.defaultValue(i), m.params.kind(i)));
+      converted.push(convertArg(*fallback, m.params.kind(i)));
   }
   if (assigning) {
     converted.push(convertArg(args.back(), m.valueKind));
