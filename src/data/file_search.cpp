@@ -119,7 +119,6 @@ std::u16string joinHits(std::u16string_view separator) {
 
 std::u16string inSearchMember(std::u16string_view path, std::u16string_view text, int16_t length) {
   try {
-    if (length < 0) vbs::raise(vbs::errInvalidCall);
     const std::string native = nativePath(path);
     int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) raiseFileError(errno, native);
@@ -132,6 +131,8 @@ std::u16string inSearchMember(std::u16string_view path, std::u16string_view text
     if (content.empty()) return u"False";
     const size_t at = text.empty() ? 0 : lowerText(content).find(lowerText(text));
     if (at == std::u16string::npos) return u"False";
+    // Only a passage that is taken can have a negative length.
+    if (length < 0) vbs::raise(vbs::errInvalidCall);
     return content.substr(at, std::min<size_t>(kMaxPassage, static_cast<size_t>(length)));
   } catch (const vbs::ScriptError& e) {
     return e.description.empty() ? std::u16string(vbs::standardMessage(e.number)) : e.description;

@@ -71,7 +71,7 @@ TEST_F(Search, PassageInAFile) {
     const char* passage;
   } cases[] = {
       {"hello", 5, "Hello"}, {"HELLO", 100, "Hello world"}, {"zzz", 5, "False"},
-      {"world", 0, ""},      {"", 4, "xxHe"},
+      {"world", 0, ""},      {"", 4, "xxHe"},          {"zzz", -1, "False"},
   };
   for (const Case& c : cases) EXPECT_EQ(file.text(u"fInSearch", {at("f.txt"), s(c.text), n(c.length)}), c.passage) << c.text;
   EXPECT_EQ(file.text(u"fInSearch", {at("f.txt"), s("hello"), n(-1)}), "Invalid procedure call or argument");
