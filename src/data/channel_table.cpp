@@ -60,13 +60,24 @@ struct ChannelTable::Channel {
 ChannelTable::ChannelTable() = default;
 ChannelTable::~ChannelTable() = default;
 
+namespace {
+
+ChannelTable* existingTable = nullptr;
+
+}  // namespace
+
 ChannelTable& channels() {
   static ChannelTable* table = [] {
     auto* t = new ChannelTable();  // lives until the process ends
     atEndRequest([] { channels().flushAll(); });
+    existingTable = t;
     return t;
   }();
   return *table;
+}
+
+void writeOutChannels() {
+  if (existingTable) existingTable->flushAll();
 }
 
 ChannelTable::Channel* ChannelTable::channel(int n) const {

@@ -64,6 +64,10 @@ class ChannelTable {
 // The process's channel table.
 ChannelTable& channels();
 
+// Writes out what scripts printed on their channels, if any channel was ever
+// opened, so that a member about to read a file by name sees it whole.
+void writeOutChannels();
+
 // Script channel numbers: 1 belongs to the page, so scripts' 1 is channel 127.
 inline int scriptChannel(int n) { return n == 1 ? 127 : n; }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "data/channel_table.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "vbscript/errors.h"
@@ -12,6 +13,7 @@ namespace zezo {
 
 std::string nativePath(std::u16string_view scriptPath) {
   if (scriptPath.find(u'\0') != std::u16string_view::npos) vbs::raise(52);
+  writeOutChannels();
   return platform::CodePage::active().encode(platform::toSlashes(scriptPath));
 }
 

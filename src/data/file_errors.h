@@ -10,7 +10,9 @@ namespace zezo {
 // A path as a script wrote it, ready for the system: every "\" becomes "/"
 // and the characters become bytes of the active code page. A path holding a
 // NUL character would be cut short by the system, so it is refused with
-// error 52 (bad file name).
+// error 52 (bad file name). Every member that names a file comes through
+// here, so the channels' buffers are written out first: whatever reads or
+// inspects the file sees what scripts printed on their channels.
 std::string nativePath(std::u16string_view scriptPath);
 
 // The script error number for an errno of the file layer (53 file not
