@@ -8,6 +8,7 @@
 
 #include "data/file_errors.h"
 #include "interpreter/output.h"
+#include "interpreter/page_processor.h"
 #include "interpreter/process.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -70,6 +71,7 @@ ChannelTable& channels() {
   static ChannelTable* table = [] {
     auto* t = new ChannelTable();  // lives until the process ends
     atEndRequest([] { channels().flushAll(); });
+    beforeFileRead(&writeOutChannels);
     existingTable = t;
     return t;
   }();

@@ -24,7 +24,16 @@ void SendPageHeader() {
   SendLine(u"Content-type: text/html\r\n");
 }
 
+namespace {
+
+void (*fileReadHook)() = nullptr;
+
+}  // namespace
+
+void beforeFileRead(void (*hook)()) { fileReadHook = hook; }
+
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  if (fileReadHook) fileReadHook();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bytes.clear();

@@ -27,7 +27,13 @@ void RunPage();
 // counter. Returns false after a failure (bad inline region, script error).
 bool WalkPageText(std::u16string_view text, vbs::Engine& engine, bool countLines);
 
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole file; false when it cannot be opened. The hook set with
+// beforeFileRead runs first.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// Work to do before a file is read by name: the file channels register the
+// writing out of their buffers, so that a file a script has printed to but
+// not closed (a page to Include, a picture to encode) is read whole.
+void beforeFileRead(void (*hook)());
 
 }  // namespace zezo

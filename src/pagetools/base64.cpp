@@ -7,7 +7,6 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
-#include "data/channel_table.h"
 #include "interpreter/object_registry.h"
 #include "interpreter/page_processor.h"
 #include "platform/codepage.h"
@@ -75,7 +74,6 @@ std::u16string fileEncode(std::u16string_view given) {
   const auto& codePage = platform::CodePage::active();
   std::u16string_view trimmed = trimSpaces(given);
   if (trimmed.size() < 5) return std::u16string(kNoFile);
-  writeOutChannels();  // a file a script is still printing is read whole
   if (!anyOrdinaryFileMatches(codePage.encode(platform::toSlashes(trimmed)))) return std::u16string(kNoFile);
   size_t dot = trimmed.rfind(u'.');
   std::u16string extension(trimSpaces(dot == std::u16string_view::npos ? trimmed : trimmed.substr(dot + 1)));
