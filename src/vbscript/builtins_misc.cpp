@@ -14,7 +14,7 @@ Value createComponent(std::u16string_view progId) {
     created = newDictionary();
   else if (name == u"vbscript.regexp")
     created = newRegExp();
-  if (!created) raise(errCantCreate);
+  if (!created) raiseNamed(errCantCreate, ustring(progId));
   return Value::object(created);
 }
 

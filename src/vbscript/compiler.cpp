@@ -579,7 +579,7 @@ class Compiler {
       case Binding::Global: return orFrameName(b, n, makeGlobal(b.entry, b.checkDeclared));
       case Binding::Named: return makeNamedObject(b.object);
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
-      case Binding::Builtin: return makeBuiltin(b.builtin, {});
+      case Binding::Builtin: return makeBuiltin(b.builtin, n.name, {});
       case Binding::Err: return makeErr();
       case Binding::StatementOnly: return makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
       default: return makeRaise(errWrongArgs, u"");
@@ -603,7 +603,7 @@ class Compiler {
       }
       case Binding::Named: return makeApplyValue(makeNamedObject(b.object), std::move(args));
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, std::move(args), true);
-      case Binding::Builtin: return makeBuiltin(b.builtin, std::move(args));
+      case Binding::Builtin: return makeBuiltin(b.builtin, n.name, std::move(args));
       case Binding::Err: return makeApplyValue(makeErr(), std::move(args));
       case Binding::Eval:
         if (args.size() != 1) return makeRaise(errWrongArgs, u"");

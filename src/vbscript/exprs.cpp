@@ -527,17 +527,36 @@ struct MeMemberNode final : Node {
   }
 };
 
+// Calls a built-in on evaluated arguments. An error the function raises
+// names it in the error report, as written at the call; an error that comes
+// out of script code the function ran (an object's default member) already
+// has its own site and keeps its own text.
+[[gnu::noinline, gnu::cold]] void nameBuiltinError(Interp& in, ScriptError& e, const std::u16string& spelling) {
+  if (!in.errorSiteSet && e.name.empty()) e.name = spelling;
+}
+[[gnu::always_inline]] inline Value callBuiltin(Interp& in, const BuiltinDef* def, const std::u16string& spelling,
+                                                std::span<Value> args) {
+  try {
+    return def->fn(in.builtins, args);
+  } catch (ScriptError& e) {
+    nameBuiltinError(in, e, spelling);
+    throw;
+  }
+}
+
 struct BuiltinNode final : Node {
   const BuiltinDef* def;
+  std::u16string spelling;
   std::vector<NodePtr> args;
-  BuiltinNode(const BuiltinDef* d, std::vector<NodePtr> a) : def(d), args(std::move(a)) {}
+  BuiltinNode(const BuiltinDef* d, std::u16string sp, std::vector<NodePtr> a)
+      : def(d), spelling(std::move(sp)), args(std::move(a)) {}
   const Value& read(Interp& in, Value& tmp) override {
     tmp = BuiltinNode::eval(in);
     return tmp;
   }
   Value eval(Interp& in) override {
     PlainArgs av(in, args);
-    return def->fn(in.builtins, av.span());
+    return callBuiltin(in, def, spelling, av.span());
   }
   void run(Interp& in) override {
     BuiltinNode::eval(in);
@@ -551,7 +570,8 @@ template <size_t N>
 struct FixedBuiltinNode final : Node {
   const BuiltinDef* def;
   NodePtr args[N];
-  FixedBuiltinNode(const BuiltinDef* d, std::vector<NodePtr>& a) : def(d) {
+  std::u16string spelling;
+  FixedBuiltinNode(const BuiltinDef* d, std::u16string sp, std::vector<NodePtr>& a) : def(d), spelling(std::move(sp)) {
     for (size_t i = 0; i < N; ++i) args[i] = std::move(a[i]);
   }
   const Value& read(Interp& in, Value& tmp) override {
@@ -564,9 +584,9 @@ struct FixedBuiltinNode final : Node {
     if (resultMustBeUsed(*def)) raise(errUnsupportedType);
   }
   template <size_t... I>
-  Value call(Interp& in, std::index_sequence<I...>) {
+  [[gnu::always_inline]] Value call(Interp& in, std::index_sequence<I...>) {
     Value values[N] = {args[I]->eval(in)...};  // braced lists evaluate left to right
-    return def->fn(in.builtins, std::span<Value>(values, N));
+    return callBuiltin(in, def, spelling, std::span<Value>(values, N));
   }
 };
 
@@ -876,14 +896,14 @@ NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool check
 NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs) {
   return std::make_unique<MeMemberNode>(id, std::move(args), hasArgs);
 }
-NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args) {
+NodePtr makeBuiltin(const BuiltinDef* def, std::u16string spelling, std::vector<NodePtr> args) {
   if (args.size() < def->minArgs || (def->maxArgs != 255 && args.size() > def->maxArgs))
-    return makeRaise(errWrongArgs, std::u16string(def->name));
+    return makeRaise(errWrongArgs, std::move(spelling));
   switch (args.size()) {
-    case 1: return std::make_unique<FixedBuiltinNode<1>>(def, args);
-    case 2: return std::make_unique<FixedBuiltinNode<2>>(def, args);
-    case 3: return std::make_unique<FixedBuiltinNode<3>>(def, args);
-    default: return std::make_unique<BuiltinNode>(def, std::move(args));
+    case 1: return std::make_unique<FixedBuiltinNode<1>>(def, std::move(spelling), args);
+    case 2: return std::make_unique<FixedBuiltinNode<2>>(def, std::move(spelling), args);
+    case 3: return std::make_unique<FixedBuiltinNode<3>>(def, std::move(spelling), args);
+    default: return std::make_unique<BuiltinNode>(def, std::move(spelling), std::move(args));
   }
 }
 NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs) {

@@ -25,7 +25,7 @@ NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args);
 NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool checkDeclared);
 // A member of the current instance, reached from inside its class.
 NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs);
-NodePtr makeBuiltin(const BuiltinDef* def, std::vector<NodePtr> args);
+NodePtr makeBuiltin(const BuiltinDef* def, std::u16string spelling, std::vector<NodePtr> args);
 NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);
 NodePtr makeNamedObject(Object* object);
 NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);

@@ -79,8 +79,22 @@ TEST_F(EngineFixture, ErrorReportNamesWhatErrDescriptionLeavesOut) {
       {"", "Set o = New Missing", 506, "Class not defined: 'Missing'"},
       {"", "x = NoSuchFn(1)", 13, "Type mismatch: 'NoSuchFn'"},
       {"Const K = 1\n", "K = 2", 501, "Illegal assignment: 'K'"},
-      {"", "Call UBound(1, 2, 3)", 450, "Wrong number of arguments or invalid property assignment: 'ubound'"},
+      {"", "Call UBound(1, 2, 3)", 450, "Wrong number of arguments or invalid property assignment: 'UBound'"},
+      {"", "x = now(1)", 450, "Wrong number of arguments or invalid property assignment: 'now'"},
       {"", "x = 1 / 0", 11, "Division by zero"},
+      // A built-in that fails is named as the call writes it; a failing
+      // argument is not the built-in's error.
+      {"", "x = Mid(\"abc\", 0)", 5, "Invalid procedure call or argument: 'Mid'"},
+      {"", "Mid \"abc\", 0", 5, "Invalid procedure call or argument: 'Mid'"},
+      {"", "x = cint(\"x\")", 13, "Type mismatch: 'cint'"},
+      {"", "x = CInt(40000)", 6, "Overflow: 'CInt'"},
+      {"", "x = Replace(Null, \"a\", \"b\")", 94, "Invalid use of Null: 'Replace'"},
+      {"", "x = Len(CLng(\"x\"))", 13, "Type mismatch: 'CLng'"},
+      {"", "x = Len(1 / 0)", 11, "Division by zero"},
+      {"Class D\nPublic Default Property Get V\nV = 1 / 0\nEnd Property\nEnd Class\n", "x = CStr(New D)", 11,
+       "Division by zero"},
+      {"", "Set o = CreateObject(\"No.Such\")", 429, "ActiveX component can't create object: 'No.Such'"},
+      {"", "Set o = GetObject(\"x\")", 429, "ActiveX component can't create object: 'GetObject'"},
   };
   for (const Case& c : cases) {
     out.clear();
