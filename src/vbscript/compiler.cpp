@@ -647,7 +647,9 @@ class Compiler {
     } else {
       object = expr(*d.object);
     }
-    return makeMember(std::move(object), d.name, std::move(args), hasArgs);
+    std::u16string variable;
+    if (d.object && d.object->kind == ExprKind::Name) variable = static_cast<ast::Name&>(*d.object).name;
+    return makeMember(std::move(object), d.name, std::move(variable), std::move(args), hasArgs);
   }
 
   NodePtr expr(ast::Expr& e) {

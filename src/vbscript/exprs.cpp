@@ -590,15 +590,16 @@ struct FixedBuiltinNode final : Node {
   }
 };
 
-Object* requireObject(const Value& v) {
-  const Value& d = v.deref();
-  if (!d.isObject() || d.isNothing()) raise(errObjectRequired);
-  return d.obj();
+// A member of a value that is no object: error 424, naming the variable
+// the member was asked of (o in o.Name), when it was one.
+[[gnu::noinline, gnu::cold]] void raiseNotObject(const std::u16string& variable) {
+  raiseNamed(errObjectRequired, variable);
 }
 
 struct MemberNode final : Node {
   NodePtr object;
   std::u16string name;
+  std::u16string variable;  // the object as written when it is a plain name, else ""
   std::vector<NodePtr> args;
   bool hasArgs;
   const void* cacheKey = nullptr;
@@ -606,9 +607,15 @@ struct MemberNode final : Node {
   // How the arguments are passed: as values, with ByRef storage, or none
   // at all between parentheses (o.m()).
   enum class ArgPath : uint8_t { Plain, ByRef, EmptyParens } path;
-  MemberNode(NodePtr o, std::u16string n, std::vector<NodePtr> a, bool h)
-      : object(std::move(o)), name(std::move(n)), args(std::move(a)), hasArgs(h),
+  MemberNode(NodePtr o, std::u16string n, std::u16string var, std::vector<NodePtr> a, bool h)
+      : object(std::move(o)), name(std::move(n)), variable(std::move(var)), args(std::move(a)), hasArgs(h),
         path(h && args.empty() ? ArgPath::EmptyParens : mayPassByRef(args) ? ArgPath::ByRef : ArgPath::Plain) {}
+  Object* target(const Value& v) {
+    const Value& d = v.deref();
+    if (!d.isObject() || d.isNothing()) [[unlikely]]
+      raiseNotObject(variable);
+    return d.obj();
+  }
   int32_t idFor(Object* o) {
     const void* key = o->classKey();
     if (key == cacheKey) return cacheId;
@@ -621,7 +628,7 @@ struct MemberNode final : Node {
   }
   Value call(Interp& in, CallKind kind) {
     Value tmp;
-    Object* o = requireObject(fetch(in, object.get(), tmp));
+    Object* o = target(fetch(in, object.get(), tmp));
     // Held for the call: the arguments may run code that replaces the variable.
     const Value keep = Value::object(o);
     const int32_t id = idFor(o);
@@ -650,7 +657,7 @@ struct MemberNode final : Node {
   void run(Interp& in) override { call(in, CallKind::Method); }
   void assign(Interp& in, Value v, bool isSet) override {
     Value holder = object->eval(in);
-    Object* o = requireObject(holder);
+    Object* o = target(holder);
     int32_t id = idFor(o);
     CallHold hold;
     ArgValues av(in, args, hold, 1);
@@ -906,8 +913,10 @@ NodePtr makeBuiltin(const BuiltinDef* def, std::u16string spelling, std::vector<
     default: return std::make_unique<BuiltinNode>(def, std::move(spelling), std::move(args));
   }
 }
-NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs) {
-  return std::make_unique<MemberNode>(std::move(object), std::move(name), std::move(args), hasArgs);
+NodePtr makeMember(NodePtr object, std::u16string name, std::u16string variable, std::vector<NodePtr> args,
+                   bool hasArgs) {
+  return std::make_unique<MemberNode>(std::move(object), std::move(name), std::move(variable), std::move(args),
+                                      hasArgs);
 }
 NodePtr makeNamedObject(Object* object) { return std::make_unique<NamedObjectNode>(object); }
 NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePtr> args, bool hasArgs) {

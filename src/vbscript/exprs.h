@@ -26,7 +26,9 @@ NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool check
 // A member of the current instance, reached from inside its class.
 NodePtr makeMeMember(int32_t id, std::vector<NodePtr> args, bool hasArgs);
 NodePtr makeBuiltin(const BuiltinDef* def, std::u16string spelling, std::vector<NodePtr> args);
-NodePtr makeMember(NodePtr object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);
+// object.name; variable: the object as written when it is a plain name (error reports name it)
+NodePtr makeMember(NodePtr object, std::u16string name, std::u16string variable, std::vector<NodePtr> args,
+                   bool hasArgs);
 NodePtr makeNamedObject(Object* object);
 NodePtr makeGlobalMember(Object* object, std::u16string name, std::vector<NodePtr> args, bool hasArgs);
 NodePtr makeMe(Object* hostMe);

@@ -95,6 +95,11 @@ TEST_F(EngineFixture, ErrorReportNamesWhatErrDescriptionLeavesOut) {
        "Division by zero"},
       {"", "Set o = CreateObject(\"No.Such\")", 429, "ActiveX component can't create object: 'No.Such'"},
       {"", "Set o = GetObject(\"x\")", 429, "ActiveX component can't create object: 'GetObject'"},
+      // A member asked of a variable that holds no object names the variable.
+      {"", "WScript.Echo 1", 424, "Object required: 'WScript'"},
+      {"Set o = Nothing\n", "x = o.Size", 424, "Object required: 'o'"},
+      {"n = 5\n", "n.Size = 1", 424, "Object required: 'n'"},
+      {"", "x = Array(1)(0).Size", 424, "Object required"},
   };
   for (const Case& c : cases) {
     out.clear();
