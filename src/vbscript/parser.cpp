@@ -584,7 +584,9 @@ class Parser {
     auto s = make<Assign>(cur());
     next();
     s->isSet = true;
+    const Token& target = cur();
     s->target = postfixChain();
+    if (s->target->kind == ExprKind::Me) failAt(1037, target);
     expect(Tok::Eq, 1011);
     s->value = expr();
     return s;
@@ -611,6 +613,7 @@ class Parser {
     ArgGroups groups;
     ExprPtr chain = postfixChain(&groups);
     if (at(Tok::Eq)) {
+      if (chain->kind == ExprKind::Me) failAt(1037, first);  // Me itself is never assigned
       auto s = make<Assign>(first);
       next();
       s->target = std::move(chain);

@@ -73,3 +73,11 @@ Try "For i = 1 To 2" & vbCrLf & "x = 1"
 ' expect: 1020
 Try "With x" & vbCrLf & "End Sub"
 ' expect: 1029
+Try "Me = 1"
+' expect: 1037
+Try "Set Me = Nothing"
+' expect: 1037
+Try "Class C" & vbCrLf & "Sub M" & vbCrLf & "Set Me = New C" & vbCrLf & "End Sub" & vbCrLf & "End Class"
+' expect: 1037
+Try "Class C" & vbCrLf & "Public X" & vbCrLf & "Sub M" & vbCrLf & "Set Me.X = Me" & vbCrLf & "End Sub" & vbCrLf & "End Class"
+' expect: 0
