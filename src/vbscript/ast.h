@@ -131,6 +131,7 @@ struct If : Stmt {
   If() : Stmt(StmtKind::If) {}
   std::vector<ExprPtr> conditions;  // If, then each ElseIf
   std::vector<Block> blocks;        // one per condition
+  std::vector<std::pair<uint32_t, uint32_t>> elseIfAt;  // line and column of each ElseIf
   Block elseBlock;
   bool hasElse = false;
 };
@@ -140,7 +141,7 @@ struct Select : Stmt {
   struct Case {
     std::vector<ExprPtr> values;  // empty: Case Else
     Block body;
-    uint32_t line = 0;
+    uint32_t line = 0, column = 0;
   };
   std::vector<Case> cases;
 };
@@ -162,6 +163,7 @@ struct Do : Stmt {
   bool until = false;    // Until instead of While
   bool testAtEnd = false;
   Block body;
+  uint32_t loopLine = 0, loopColumn = 0;  // the Loop that ends it
 };
 struct While : Stmt {
   While() : Stmt(StmtKind::While) {}

@@ -233,10 +233,13 @@ void CodeBuilder::assignLocal(uint16_t slot, Node* v) {
 }
 
 void CodeBuilder::ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
-                          const Block& otherwise) {
+                          const Block& otherwise, const std::vector<const Stmt*>& sites) {
   std::vector<size_t> toEnd;
+  const Stmt* outer = site_;
   for (size_t k = 0; k < conditions.size(); ++k) {
+    if (k < sites.size()) site_ = sites[k];
     size_t skip = branchUnless(conditions[k]);
+    site_ = outer;
     block(*blocks[k]);
     if (k + 1 < conditions.size() || !otherwise.empty()) toEnd.push_back(emitJump(CodeOp::Jump));
     bind(skip);

@@ -160,9 +160,10 @@ class CodeBuilder {
   size_t branchUnless(Node* cond) { return cond->lowerBranch(*this); }
   // slot = v for a local variable (no Set).
   void assignLocal(uint16_t slot, Node* v);
-  // If conditions[0] Then blocks[0] ElseIf ... Else otherwise End If
+  // If conditions[0] Then blocks[0] ElseIf ... Else otherwise End If;
+  // sites[k], when given, is where conditions[k] is written.
   void ifChain(const std::vector<Node*>& conditions, const std::vector<const Block*>& blocks,
-               const Block& otherwise);
+               const Block& otherwise, const std::vector<const Stmt*>& sites = {});
   void block(const Block& b);
   // For counter = ... Next over a local or bound global counter; false (and
   // nothing emitted) when the loop runs better through the tree.

@@ -708,6 +708,15 @@ class Compiler {
   }
 
   // ---- statements ----
+  // Where a part of a compound statement is written (see StmtSite).
+  StmtPtr site(uint32_t line, uint32_t column) {
+    auto s = std::make_unique<StmtSite>();
+    s->unit = unit_.source.get();
+    s->line = line;
+    s->column = column;
+    return s;
+  }
+
   Block block(ast::Block& b) {
     Block out;
     out.reserve(b.size());
@@ -839,7 +848,9 @@ class Compiler {
         std::vector<NodePtr> conds = exprs(i.conditions);
         std::vector<Block> blocks;
         for (auto& b : i.blocks) blocks.push_back(block(b));
-        return makeIf(std::move(conds), std::move(blocks), block(i.elseBlock));
+        std::vector<StmtPtr> elseIfSites;
+        for (auto [line, column] : i.elseIfAt) elseIfSites.push_back(site(line, column));
+        return makeIf(std::move(conds), std::move(blocks), block(i.elseBlock), std::move(elseIfSites));
       }
       case StmtKind::Select: {
         auto& sel = static_cast<ast::Select&>(s);
@@ -849,6 +860,7 @@ class Compiler {
           CaseClause cc;
           cc.values = exprs(c.values);
           cc.body = block(c.body);
+          cc.site = site(c.line, c.column);
           cases.push_back(std::move(cc));
         }
         return makeSelect(std::move(subject), std::move(cases));
@@ -869,7 +881,7 @@ class Compiler {
       case StmtKind::Do: {
         auto& d = static_cast<ast::Do&>(s);
         NodePtr cond = d.condition ? expr(*d.condition) : nullptr;
-        return makeDo(std::move(cond), d.until, d.testAtEnd, block(d.body));
+        return makeDo(std::move(cond), d.until, d.testAtEnd, block(d.body), site(d.loopLine, d.loopColumn));
       }
       case StmtKind::While: {
         auto& w = static_cast<ast::While&>(s);

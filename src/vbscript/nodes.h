@@ -109,6 +109,13 @@ struct Stmt {
   uint32_t column = 0;
 };
 
+// A part of a compound statement on a line of its own (an ElseIf, a Case, the
+// Loop of a Do): made current while that part runs, so that an error there
+// is reported at its line. Never run itself.
+struct StmtSite final : Stmt {
+  Flow exec(Interp&) override { return Flow::Normal; }
+};
+
 inline Flow runBlock(Interp& in, const Block& block);
 Flow runGuarded(Interp& in, Stmt& s);  // under On Error Resume Next
 

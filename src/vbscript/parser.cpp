@@ -388,7 +388,9 @@ class Parser {
     int saved = singleLineIf_;
     singleLineIf_ = 0;
     parseBlockInto(s->blocks.back(), stop);
-    while (accept(Tok::ElseIf)) {
+    while (at(Tok::ElseIf)) {
+      s->elseIfAt.emplace_back(cur().line, cur().column);
+      next();
       s->conditions.push_back(expr());
       expect(Tok::Then, 1017);
       s->blocks.emplace_back();
@@ -426,6 +428,7 @@ class Parser {
     while (at(Tok::Case)) {
       Select::Case c;
       c.line = cur().line;
+      c.column = cur().column;
       next();
       if (accept(Tok::Else)) {
       } else {
@@ -505,6 +508,8 @@ class Parser {
     ++doDepth_;
     parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Loop; }, false, 1019);
     --doDepth_;
+    s->loopLine = cur().line;
+    s->loopColumn = cur().column;
     next();
     if (at(Tok::While) || at(Tok::Until)) {
       if (s->condition) fail(1025);

@@ -215,6 +215,19 @@ inline bool evalCondition(Interp& in, Node& cond) {
   return evalConditionGuarded(in, cond);
 }
 
+// Runs part() (an expression of a compound statement) with an error it
+// raises reported at `site`, the line where that part is written. Costs
+// nothing until an error is thrown.
+template <class Part>
+[[gnu::always_inline]] inline auto atSite(Interp& in, const Stmt* site, Part&& part) {
+  try {
+    return part();
+  } catch (const ScriptError&) {
+    in.frame->current = site;
+    throw;
+  }
+}
+
 // If c Then ... [Else ...] End If: one condition.
 struct IfElseStmt final : Stmt {
   NodePtr condition;
@@ -227,19 +240,24 @@ struct IfStmt final : Stmt {
   std::vector<NodePtr> conditions;
   std::vector<Block> blocks;
   Block elseBlock;
+  std::vector<StmtPtr> elseIfSites;  // where the conditions after the first are written
   Flow exec(Interp& in) override {
-    for (size_t i = 0; i < conditions.size(); ++i)
-      if (evalCondition(in, *conditions[i])) return runBlock(in, blocks[i]);
+    if (evalCondition(in, *conditions[0])) return runBlock(in, blocks[0]);
+    for (size_t i = 1; i < conditions.size(); ++i)
+      if (atSite(in, elseIfSites[i - 1].get(), [&] { return evalCondition(in, *conditions[i]); }))
+        return runBlock(in, blocks[i]);
     return runBlock(in, elseBlock);
   }
   void lower(CodeBuilder& b) override {
     std::vector<Node*> tests;
     std::vector<const Block*> bodies;
+    std::vector<const Stmt*> at;
     for (size_t i = 0; i < conditions.size(); ++i) {
       tests.push_back(conditions[i].get());
       bodies.push_back(&blocks[i]);
+      at.push_back(i == 0 ? this : elseIfSites[i - 1].get());
     }
-    b.ifChain(tests, bodies, elseBlock);
+    b.ifChain(tests, bodies, elseBlock, at);
   }
 };
 
@@ -257,12 +275,25 @@ struct SelectStmt final : Stmt {
   Flow exec(Interp& in) override {
     if (in.frame->resumeNext) [[unlikely]] return resuming(in);
     Value subj = letValue(subject->eval(in));
-    for (CaseClause& c : cases) {
-      if (c.values.empty()) return runBlock(in, c.body);
-      for (NodePtr& v : c.values)
-        if (matches(in, subj, *v)) return runBlock(in, c.body);
+    CaseClause* hit = chooseCase(in, subj);
+    return hit ? runBlock(in, hit->body) : Flow::Normal;
+  }
+  // The clause whose values (or Else) match; an error in a value is
+  // reported at the line of its Case.
+  CaseClause* chooseCase(Interp& in, const Value& subj) {
+    CaseClause* at = nullptr;
+    try {
+      for (CaseClause& c : cases) {
+        at = &c;
+        if (c.values.empty()) return &c;
+        for (NodePtr& v : c.values)
+          if (matches(in, subj, *v)) return &c;
+      }
+    } catch (const ScriptError&) {
+      in.frame->current = at->site.get();
+      throw;
     }
-    return Flow::Normal;
+    return nullptr;
   }
   // Under On Error Resume Next a failing subject goes on with the first
   // clause's statements, a failing Case value with that clause's.
@@ -509,6 +540,8 @@ struct DoStmt final : Stmt {
   NodePtr condition;
   bool until = false, testAtEnd = false, isWhile = false;
   Block body;
+  StmtPtr loopSite;  // the Loop line, for a condition tested there
+  const Stmt* tailSite = this;  // where the test after the body is written
   bool keepGoing(Interp& in) {
     if (!condition) return true;
     if (in.frame->resumeNext) [[unlikely]] {
@@ -532,7 +565,7 @@ struct DoStmt final : Stmt {
       if (f == Flow::ExitDo && !isWhile) break;
       if (f != Flow::Normal) return f;
       in.tick();
-      in.frame->current = this;
+      in.frame->current = tailSite;
       if (!keepGoing(in)) break;
     }
     return Flow::Normal;
@@ -718,7 +751,8 @@ StmtPtr makeCall(NodePtr call) { return std::make_unique<CallStmtNode>(std::move
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces) {
   return std::make_unique<AppendStmt>(std::move(target), std::move(pieces));
 }
-StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock) {
+StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock,
+               std::vector<StmtPtr> elseIfSites) {
   if (conditions.size() == 1) {
     if (StmtPtr fused = conditions[0]->fuseIf(conditions[0], blocks[0], elseBlock)) return fused;
     auto s = std::make_unique<IfElseStmt>();
@@ -731,6 +765,7 @@ StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block
   s->conditions = std::move(conditions);
   s->blocks = std::move(blocks);
   s->elseBlock = std::move(elseBlock);
+  s->elseIfSites = std::move(elseIfSites);
   return s;
 }
 StmtPtr makeSelect(NodePtr subject, std::vector<CaseClause> cases) {
@@ -755,12 +790,14 @@ StmtPtr makeForEach(NodePtr var, NodePtr group, Block body) {
   s->body = std::move(body);
   return s;
 }
-StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body) {
+StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body, StmtPtr loopSite) {
   auto s = std::make_unique<DoStmt>();
   s->condition = std::move(condition);
   s->until = until;
   s->testAtEnd = testAtEnd;
   s->body = std::move(body);
+  s->loopSite = std::move(loopSite);
+  if (testAtEnd && s->loopSite) s->tailSite = s->loopSite.get();
   return s;
 }
 StmtPtr makeWhile(NodePtr condition, Block body) {

@@ -14,18 +14,22 @@ StmtPtr makeCall(NodePtr call);
 StmtPtr makeAddAssign(NodePtr target, NodePtr operand);
 // s = s & a & b ...: appends in place (the operands are evaluated first).
 StmtPtr makeAppend(NodePtr target, std::vector<NodePtr> pieces);
-StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock);
+// elseIfSites: one per condition after the first (its ElseIf line).
+StmtPtr makeIf(std::vector<NodePtr> conditions, std::vector<Block> blocks, Block elseBlock,
+               std::vector<StmtPtr> elseIfSites);
 // A condition under On Error Resume Next: an error in it is recorded in Err
 // and counts as True (the Then part runs).
 [[gnu::noinline]] bool evalConditionGuarded(Interp& in, Node& cond);
 struct CaseClause {
   std::vector<NodePtr> values;  // empty: Case Else
   Block body;
+  StmtPtr site;  // the Case line
 };
 StmtPtr makeSelect(NodePtr subject, std::vector<CaseClause> cases);
 StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body);
 StmtPtr makeForEach(NodePtr var, NodePtr group, Block body);
-StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body);
+// loopSite: the Loop line, where a condition tested at the end is reported.
+StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body, StmtPtr loopSite);
 // While ... Wend: like Do While, but Exit Do belongs to an enclosing Do.
 StmtPtr makeWhile(NodePtr condition, Block body);
 StmtPtr makeExit(Flow flow);

@@ -142,6 +142,43 @@ TEST_F(EngineFixture, ErrorInsideProcedureReportsTheInnermostLine) {
   EXPECT_EQ(engine.lastError().line, 5);
 }
 
+// An ElseIf, a Case and the Loop of a Do are on lines of their own: an error
+// in their expressions is reported there, in global code and in a procedure,
+// run as compact code and through the tree alike.
+TEST_F(EngineFixture, ErrorInAPartOfACompoundStatementReportsItsLine) {
+  struct Case {
+    const char* code;
+    int32_t number;
+    int32_t line;
+  };
+  const Case cases[] = {
+      {"x = 1\nIf x = 2 Then\nx = 3\nElseIf 1 / 0 Then\nEnd If", 11, 4},
+      {"x = 1\nIf x = 2 Then\nElseIf x = 3 Then\nElse\nx = CInt(\"a\")\nEnd If", 13, 5},
+      {"If 1 / 0 Then\nElseIf True Then\nEnd If", 11, 1},
+      {"Select Case 1\nCase 2\nx = 1\nCase 3, 1 / 0\nEnd Select", 11, 4},
+      {"Select Case 1 / 0\nCase 2\nEnd Select", 11, 1},
+      {"Do\nx = 1\nLoop While 1 / 0", 11, 3},
+      {"x = 0\nDo Until x > 1\nx = x + 1\nLoop\nDo Until 1 / 0\nLoop", 11, 5},
+      {"Do While CLng(\"a\")\nLoop", 13, 1},
+  };
+  for (bool compact : {true, false}) {
+    engine.setCompactCode(compact);
+    for (const Case& c : cases) {
+      engine.reset();
+      engine.addObject(u"Me", new Host(engine, out), true);
+      EXPECT_FALSE(run(c.code)) << c.code;
+      EXPECT_EQ(engine.lastError().number, c.number) << c.code;
+      EXPECT_EQ(engine.lastError().line, c.line) << compact << " " << c.code;
+      engine.reset();
+      engine.addObject(u"Me", new Host(engine, out), true);
+      EXPECT_FALSE(run(std::string("Sub P\n") + c.code + "\nEnd Sub\nP")) << c.code;
+      EXPECT_EQ(engine.lastError().number, c.number) << c.code;
+      EXPECT_EQ(engine.lastError().line, c.line + 1) << compact << " in a procedure: " << c.code;
+    }
+  }
+  engine.setCompactCode(true);
+}
+
 TEST_F(EngineFixture, PiecesShareTheGlobalNamespace) {
   EXPECT_TRUE(run("Dim common\ncommon = 41\nFunction Next1(v) : Next1 = v + 1 : End Function"));
   EXPECT_TRUE(run("Echo Next1(common)"));
