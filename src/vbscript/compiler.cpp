@@ -590,16 +590,16 @@ class Compiler {
   NodePtr applyName(ast::Name& n, std::vector<NodePtr> args, std::vector<ast::ExprPtr>& source) {
     Binding b = resolve(n.folded, false, n.name);
     switch (b.kind) {
-      case Binding::Local: return makeIndex(makeLocal(b.slot), std::move(args));
+      case Binding::Local: return makeIndex(makeLocal(b.slot), std::move(args), n.name);
       case Binding::Result: return recursiveCall(std::move(args));
-      case Binding::Field: return makeIndex(makeField(b.slot), std::move(args));
-      case Binding::Pointer: return makeIndex(makePointer(b.pointer), std::move(args));
+      case Binding::Field: return makeIndex(makeField(b.slot), std::move(args), n.name);
+      case Binding::Pointer: return makeIndex(makePointer(b.pointer), std::move(args), n.name);
       case Binding::MeMember: return makeMeMember(b.id, std::move(args), true);
       case Binding::Const: return makeApplyValue(makeConst(b.constant, false), std::move(args));
       case Binding::Global: {
         NodePtr call = makeGlobalCall(b.entry, std::move(args), b.checkDeclared);
         if (!mayBeFrameName(b)) return call;
-        return makeFrameName(n.folded, makeIndex(makeFrameExtra(n.folded, n.name), exprs(source)), std::move(call));
+        return makeFrameName(n.folded, makeIndex(makeFrameExtra(n.folded, n.name), exprs(source), n.name), std::move(call));
       }
       case Binding::Named: return makeApplyValue(makeNamedObject(b.object), std::move(args));
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, std::move(args), true);

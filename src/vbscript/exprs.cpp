@@ -158,7 +158,15 @@ struct PlainArgs {
   std::span<Value> span() { return {slots.data, slots.n}; }
 };
 
-Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args) {
+// v() or v(i) on a value that is no array or object: 13, naming the
+// variable that held it when there was one.
+[[gnu::noinline, gnu::cold, noreturn]] void raiseNotIndexable(const std::u16string* variable) {
+  if (variable) raiseNamed(errTypeMismatch, *variable);
+  raise(errTypeMismatch);
+}
+
+Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args,
+                 const std::u16string* variable = nullptr) {
   const Value& base = v.deref();
   if (base.isArray()) {
     PlainArgs idx(in, args);
@@ -177,10 +185,11 @@ Value indexValue(Interp& in, const Value& v, const std::vector<NodePtr>& args) {
     ArgValues av(in, args, hold);
     return o->invoke(kDefaultMember, CallKind::Get, av.span());
   }
-  raise(errTypeMismatch);  // v() and v(i) on a value that is no array or object
+  raiseNotIndexable(variable);
 }
 
-void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args, Value v, bool isSet) {
+void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args, Value v, bool isSet,
+                   const std::u16string* variable = nullptr) {
   Value& base = storage.deref();
   if (base.isArray()) {
     PlainArgs idx(in, args);
@@ -199,7 +208,7 @@ void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args,
     holder.obj()->invoke(kDefaultMember, isSet ? CallKind::Set : CallKind::Let, av.span(1));
     return;
   }
-  raise(errTypeMismatch);
+  raiseNotIndexable(variable);
 }
 
 Value* elementAddress(Interp& in, Value& storage, const std::vector<NodePtr>& args, CallHold& hold) {
@@ -358,7 +367,11 @@ struct PointerNode final : Node {
 struct IndexNode final : Node {
   NodePtr variable;
   std::vector<NodePtr> args;
-  IndexNode(NodePtr v, std::vector<NodePtr> a) : variable(std::move(v)), args(std::move(a)) { addressable = true; }
+  std::u16string name;  // the variable as written ("" when it has no name of its own)
+  IndexNode(NodePtr v, std::vector<NodePtr> a, std::u16string n)
+      : variable(std::move(v)), args(std::move(a)), name(std::move(n)) {
+    addressable = true;
+  }
   const Value& read(Interp& in, Value& tmp) override {
     tmp = IndexNode::eval(in);
     return tmp;
@@ -371,7 +384,7 @@ struct IndexNode final : Node {
       Value keep = v;  // the index may run code that replaces the array
       return vectorSlot(in, *keep.arr(), args[0].get());
     }
-    return indexValue(in, v, args);
+    return indexValue(in, v, args, name.empty() ? nullptr : &name);
   }
   void assign(Interp& in, Value v, bool isSet) override {
     CallHold none;
@@ -389,7 +402,7 @@ struct IndexNode final : Node {
       b.items[static_cast<size_t>(rel)] = std::move(v);
       return;
     }
-    assignIndexed(in, *storage, args, std::move(v), isSet);
+    assignIndexed(in, *storage, args, std::move(v), isSet, name.empty() ? nullptr : &name);
   }
   Value* address(Interp& in, CallHold& hold) override {
     Value* storage = variable->address(in, hold);
@@ -436,7 +449,7 @@ struct GlobalCallNode final : Node {
       Value keep = entry->value;  // the index may run code that replaces the array
       return vectorSlot(in, *keep.arr(), args[0].get());
     }
-    return indexValue(in, entry->value, args);
+    return indexValue(in, entry->value, args, &entry->name);
   }
   void assign(Interp& in, Value v, bool isSet) override {
     if (entry->proc || entry->isConst) raise(errIllegalAssign);
@@ -454,7 +467,7 @@ struct GlobalCallNode final : Node {
         return;
       }
     }
-    assignIndexed(in, entry->value, args, std::move(v), isSet);
+    assignIndexed(in, entry->value, args, std::move(v), isSet, &entry->name);
   }
   Value* address(Interp& in, CallHold& hold) override {
     if (entry->proc || !entry->declared) return nullptr;
@@ -894,8 +907,8 @@ NodePtr makeLocal(uint32_t slot) { return std::make_unique<LocalNode>(slot); }
 NodePtr makeGlobal(GlobalEntry* entry, bool checkDeclared) { return std::make_unique<GlobalNode>(entry, checkDeclared); }
 NodePtr makeField(uint32_t index) { return std::make_unique<FieldNode>(index); }
 NodePtr makePointer(Value* storage) { return std::make_unique<PointerNode>(storage); }
-NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args) {
-  return std::make_unique<IndexNode>(std::move(variable), std::move(args));
+NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args, std::u16string name) {
+  return std::make_unique<IndexNode>(std::move(variable), std::move(args), std::move(name));
 }
 NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool checkDeclared) {
   return std::make_unique<GlobalCallNode>(entry, std::move(args), checkDeclared);

@@ -19,8 +19,9 @@ NodePtr makeLocal(uint32_t slot);
 NodePtr makeGlobal(GlobalEntry* entry, bool checkDeclared);
 NodePtr makeField(uint32_t index);
 NodePtr makePointer(Value* storage);
-// variable(args): array element or default member of the object held
-NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args);
+// variable(args): array element or default member of the object held;
+// name: the variable as written, for error reports ("" for none)
+NodePtr makeIndex(NodePtr variable, std::vector<NodePtr> args, std::u16string name = {});
 // name(args) for a global name: its procedure if it has one, else its value indexed
 NodePtr makeGlobalCall(GlobalEntry* entry, std::vector<NodePtr> args, bool checkDeclared);
 // A member of the current instance, reached from inside its class.

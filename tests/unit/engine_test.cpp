@@ -100,6 +100,11 @@ TEST_F(EngineFixture, ErrorReportNamesWhatErrDescriptionLeavesOut) {
       {"Set o = Nothing\n", "x = o.Size", 424, "Object required: 'o'"},
       {"n = 5\n", "n.Size = 1", 424, "Object required: 'n'"},
       {"", "x = Array(1)(0).Size", 424, "Object required"},
+      // Indexing a variable that holds no array or object names the variable.
+      {"x = 5\n", "y = x(1)", 13, "Type mismatch: 'x'"},
+      {"x = 5\n", "x(1) = 2", 13, "Type mismatch: 'x'"},
+      {"Sub S(a)\ny = a(1)\nEnd Sub\n", "S 5", 13, "Type mismatch: 'a'"},
+      {"x = Array(1)\n", "y = x(0)(1)", 13, "Type mismatch"},
   };
   for (const Case& c : cases) {
     out.clear();
