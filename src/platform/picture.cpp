@@ -144,6 +144,56 @@ uint8_t maskedChannel(uint32_t value, uint32_t mask) {
   return static_cast<uint8_t>((v * 255 + max / 2) / max);
 }
 
+// The pixels of a run-length BMP (8 bits a pixel, or 4 with two pixels a
+// byte), rows from the bottom. Each pair of bytes is a run (count > 0: the
+// second byte's colour, or its two alternating nibbles, count times) or an
+// escape (count 0): 0 ends the row, 1 ends the picture, 2 moves right and up
+// by the two bytes that follow, 3 and more are that many pixels given one by
+// one, their bytes padded to an even number. Pixels that no run reaches are
+// black; pixels beyond the right edge are dropped. Data that ends between two
+// pairs ends the picture; data that ends inside one is cut short.
+std::string decodeRunLength(std::string_view b, const BmpLayout& l, const std::vector<uint8_t>& palette,
+                            Bitmap& out) {
+  const bool fourBits = l.compression == 2;
+  const int64_t width = l.width, height = l.height;
+  if (l.pixelOffset > b.size()) return "Invalid picture: BMP pixel data cut short";
+  out.width = static_cast<int32_t>(width);
+  out.height = static_cast<int32_t>(height);
+  out.rgb.assign(static_cast<size_t>(width * height * 3), 0);
+  const auto* data = reinterpret_cast<const uint8_t*>(b.data());
+  size_t at = l.pixelOffset;
+  int64_t x = 0, y = 0;  // y counts rows from the bottom
+  auto put = [&](uint32_t index) {
+    if (x < width) std::memcpy(out.pixel(static_cast<int32_t>(x), static_cast<int32_t>(height - 1 - y)), &palette[index * 3], 3);
+    ++x;
+  };
+  while (at < b.size() && y < height) {
+    if (b.size() - at < 2) return "Invalid picture: BMP pixel data cut short";
+    const uint32_t count = data[at], value = data[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (uint32_t i = 0; i < count; ++i) put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+    } else if (value == 0) {
+      x = 0;
+      ++y;
+    } else if (value == 1) {
+      break;
+    } else if (value == 2) {
+      if (b.size() - at < 2) return "Invalid picture: BMP pixel data cut short";
+      x += data[at];
+      y += data[at + 1];
+      at += 2;
+    } else {
+      const size_t bytes = fourBits ? (value + 1) / 2 : value;
+      if (b.size() - at < bytes) return "Invalid picture: BMP pixel data cut short";
+      for (uint32_t i = 0; i < value; ++i)
+        put(fourBits ? (i % 2 == 0 ? data[at + i / 2] >> 4 : data[at + i / 2] & 0x0F) : data[at + i]);
+      at += bytes + bytes % 2;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string probeBmp(std::string_view bytes, PictureInfo& info) {
@@ -165,8 +215,13 @@ std::string decodeBmp(std::string_view b, Bitmap& out) {
   const uint32_t bpp = l.bitsPerPixel;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
     return "Invalid picture: unsupported BMP colour depth " + std::to_string(bpp);
-  if (l.compression == 3 ? (bpp != 16 && bpp != 32) : l.compression != 0)
+  // Compression 1 and 2 are the run-length forms of 8- and 4-bit pictures,
+  // 3 the bit fields of 16- and 32-bit ones.
+  const bool runLength = (l.compression == 1 && bpp == 8) || (l.compression == 2 && bpp == 4);
+  const bool bitFields = l.compression == 3 && (bpp == 16 || bpp == 32);
+  if (l.compression != 0 && !runLength && !bitFields)
     return "Invalid picture: unsupported BMP compression " + std::to_string(l.compression);
+  if (runLength && topDown) return "Invalid picture: a run-length BMP cannot have its rows from the top";
   if (l.compression == 0 && bpp == 16) {  // 5-5-5
     l.masks[0] = 0x7C00;
     l.masks[1] = 0x03E0;
@@ -190,6 +245,8 @@ std::string decodeBmp(std::string_view b, Bitmap& out) {
       palette[i * 3 + 2] = static_cast<uint8_t>(b[at + i * entrySize]);
     }
   }
+
+  if (runLength) return decodeRunLength(b, l, palette, out);
 
   const uint64_t stride = ((static_cast<uint64_t>(width) * bpp + 31) / 32) * 4;
   const uint64_t rowBytes = (static_cast<uint64_t>(width) * bpp + 7) / 8;

@@ -100,6 +100,10 @@ std::string bmpFile(uint32_t headerSize, int32_t width, int32_t height, uint16_t
   return h;
 }
 
+const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+const std::string kRunLength8 = bmpFile(40, 5, 2, 8, 1, {kBlack, kWhite, kRed, kGreen, kBlue},
+                                        {{3, 1, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 2, 0, 2, 4, 0, 1}});
+
 TEST(PictureCodecs, BmpVariants) {
   const uint32_t K = 0x000000, W = 0xFFFFFF, R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
   struct Case {
@@ -119,6 +123,14 @@ TEST(PictureCodecs, BmpVariants) {
       {"32 bit fields", bmpFile(40, 1, 1, 32, 3, {}, {{0, 0, 0, 255}}, {0xFF000000, 0x00FF0000, 0x0000FF00}), {R}, {R}},
       {"top-down rows", bmpFile(40, 2, -2, 24, 0, {}, {{0, 0, 255, 0, 255, 0}, {255, 0, 0, 255, 255, 255}}), {R, G}, {B, W}},
       {"oldest header", bmpFile(12, 2, 2, 24, 0, {}, {{0, 0, 255, 0, 255, 0}, {255, 0, 0, 255, 255, 255}}), {B, W}, {R, G}},
+      // Run-length 8 bit: a run, three pixels one by one (padded to an even
+      // count; the third falls beyond the right edge), end of row; then a move
+      // right by 2, a run, end of picture. Pixels no run reaches are black.
+      {"run-length 8 bit", kRunLength8, {K, K, B, B, K}, {W, W, W, R, G}},
+      // Run-length 4 bit: runs alternate their two nibbles; five pixels one by
+      // one take three bytes and a pad byte.
+      {"run-length 4 bit", bmpFile(40, 8, 1, 4, 2, {K, W, R, G}, {{3, 0x12, 0, 5, 0x23, 0x01, 0x30, 0, 0, 1}}),
+       {W, R, W, R, G, K, W, G}, {W, R, W, R, G, K, W, G}},
   };
   for (const Case& c : cases) {
     Bitmap b;
@@ -185,6 +197,10 @@ TEST(PictureCodecs, HostileFilesGiveErrorsNotCrashes) {
       {"text file", "hello, world", "not a BMP, JPEG, PNG or GIF"},
       {"BMP cut short", bmp.substr(0, bmp.size() / 2), "cut short"},
       {"BMP header only", bmp.substr(0, 20), "cut short"},
+      {"run-length BMP cut inside the pixels given one by one", kRunLength8.substr(0, kRunLength8.size() - 14),
+       "cut short"},
+      {"run-length BMP with its rows from the top", bmpFile(40, 1, -1, 8, 1, {0}, {{1, 0, 0, 1}}), "from the top"},
+      {"run-length 8 bit with 4-bit compression", bmpFile(40, 1, 1, 8, 2, {0}, {{1, 0, 0, 1}}), "compression 2"},
       {"PNG cut short", pngOf(picture).substr(0, 60), "PNG"},
       {"JPEG cut short", jpegOf(picture).substr(0, jpegOf(picture).size() / 2), "JPEG"},
       {"GIF cut short", gifOf(picture).substr(0, kGifImage + 20), "GIF"},
