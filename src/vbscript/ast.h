@@ -150,6 +150,7 @@ struct For : Stmt {
   ExprPtr var;  // a Name
   ExprPtr from, to, step;
   Block body;
+  uint32_t nextLine = 0, nextColumn = 0;  // the Next that ends it
 };
 struct ForEach : Stmt {
   ForEach() : Stmt(StmtKind::ForEach) {}

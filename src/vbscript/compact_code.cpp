@@ -287,7 +287,10 @@ bool CodeBuilder::forLoop(ForControl* loop, uint16_t counter, const Block& body)
     releaseTemps(mark);
     return false;
   }
+  const Stmt* outer = site_;
+  site_ = loop->stepAt();
   bindTo(control(CodeOp::ForNext), bodyStart);
+  site_ = outer;
   bind(begin);
   for (size_t j : forExits_.back()) bind(j);
   forExits_.pop_back();

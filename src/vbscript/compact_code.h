@@ -27,6 +27,8 @@ struct ForControl {
   virtual bool begin(Interp& in, Value& counter, Value& end, Value& inc) = 0;
   // Steps the counter; false once it has passed the end.
   virtual bool next(Interp& in, Value& counter, const Value& end, const Value& inc) = 0;
+  // Where stepping is written (the Next), for errors it raises.
+  virtual const Stmt* stepAt() const = 0;
 
  protected:
   ~ForControl() = default;

@@ -870,7 +870,8 @@ class Compiler {
         NodePtr var = target(*f.var);
         NodePtr from = expr(*f.from), to = expr(*f.to);
         NodePtr step = f.step ? expr(*f.step) : nullptr;
-        return makeFor(std::move(var), std::move(from), std::move(to), std::move(step), block(f.body));
+        return makeFor(std::move(var), std::move(from), std::move(to), std::move(step), block(f.body),
+                       site(f.nextLine, f.nextColumn));
       }
       case StmtKind::ForEach: {
         auto& f = static_cast<ast::ForEach&>(s);

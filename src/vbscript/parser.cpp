@@ -489,6 +489,8 @@ class Parser {
     ++forDepth_;
     parseBlockInto(s->body, [](const Token& k) { return k.kind == Tok::Next; }, false, 1020);
     --forDepth_;
+    s->nextLine = cur().line;
+    s->nextColumn = cur().column;
     next();
     if (at(Tok::Ident)) next();
     return s;

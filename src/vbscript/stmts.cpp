@@ -326,6 +326,8 @@ inline int64_t smallInt(const Value& v) { return v.asWholeNumber(); }
 struct ForStmt final : Stmt, ForControl {
   NodePtr var, from, to, step;
   Block body;
+  StmtPtr nextSite;             // the Next line
+  const Stmt* stepSite = this;  // where stepping the counter is reported: its Next
   // Whole-number bounds and step: the counter is compared and stepped in
   // place while it stays an Integer or Long.
   // A body of one statement (the common loop) is run without the block's own loop.
@@ -426,8 +428,9 @@ struct ForStmt final : Stmt, ForControl {
     *v = start;
     return !pastEnd(*v, end, inc);
   }
+  const Stmt* stepAt() const override { return stepSite; }
   bool next(Interp& in, Value& counter, const Value& end, const Value& inc) override {
-    in.frame->current = this;
+    in.frame->current = stepSite;
     advance(counter, inc);
     return !pastEnd(counter, end, inc);
   }
@@ -457,6 +460,16 @@ struct ForStmt final : Stmt, ForControl {
     Value* v = var->address(in, hold);
     if (!v) raise(errIllegalAssign);
     *v = start;
+    try {
+      return loop(in, v, end, inc);
+    } catch (const ScriptError&) {
+      // The body's statements make themselves current: an error with the
+      // loop still current came from stepping the counter, at the Next.
+      if (in.frame->current == this) in.frame->current = stepSite;
+      throw;
+    }
+  }
+  [[gnu::noinline]] Flow loop(Interp& in, Value* v, const Value& end, const Value& inc) {
     bool down = compareValues(inc, Value::integer(0)) < 0;
     if (isSmallInt(end) && isSmallInt(inc)) {
       if (body.size() == 1)
@@ -774,13 +787,15 @@ StmtPtr makeSelect(NodePtr subject, std::vector<CaseClause> cases) {
   s->cases = std::move(cases);
   return s;
 }
-StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body) {
+StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body, StmtPtr nextSite) {
   auto s = std::make_unique<ForStmt>();
   s->var = std::move(var);
   s->from = std::move(from);
   s->to = std::move(to);
   s->step = std::move(step);
   s->body = std::move(body);
+  s->nextSite = std::move(nextSite);
+  if (s->nextSite) s->stepSite = s->nextSite.get();
   return s;
 }
 StmtPtr makeForEach(NodePtr var, NodePtr group, Block body) {

@@ -26,7 +26,8 @@ struct CaseClause {
   StmtPtr site;  // the Case line
 };
 StmtPtr makeSelect(NodePtr subject, std::vector<CaseClause> cases);
-StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body);
+// nextSite: the Next line, where stepping the counter is reported.
+StmtPtr makeFor(NodePtr var, NodePtr from, NodePtr to, NodePtr step, Block body, StmtPtr nextSite);
 StmtPtr makeForEach(NodePtr var, NodePtr group, Block body);
 // loopSite: the Loop line, where a condition tested at the end is reported.
 StmtPtr makeDo(NodePtr condition, bool until, bool testAtEnd, Block body, StmtPtr loopSite);

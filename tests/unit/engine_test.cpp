@@ -147,8 +147,8 @@ TEST_F(EngineFixture, ErrorInsideProcedureReportsTheInnermostLine) {
   EXPECT_EQ(engine.lastError().line, 5);
 }
 
-// An ElseIf, a Case and the Loop of a Do are on lines of their own: an error
-// in their expressions is reported there, in global code and in a procedure,
+// An ElseIf, a Case, the Loop of a Do and the Next of a For are on lines of
+// their own: an error in what they evaluate is reported there, in global code and in a procedure,
 // run as compact code and through the tree alike.
 TEST_F(EngineFixture, ErrorInAPartOfACompoundStatementReportsItsLine) {
   struct Case {
@@ -165,18 +165,24 @@ TEST_F(EngineFixture, ErrorInAPartOfACompoundStatementReportsItsLine) {
       {"Do\nx = 1\nLoop While 1 / 0", 11, 3},
       {"x = 0\nDo Until x > 1\nx = x + 1\nLoop\nDo Until 1 / 0\nLoop", 11, 5},
       {"Do While CLng(\"a\")\nLoop", 13, 1},
+      // The counter is stepped at Next (Q, a procedure call, keeps the loop
+      // in compact code).
+      {"For i = 1 To 3\ni = \"x\"\nNext", 13, 3},
+      {"For i = 1 To 3\nQ\ni = \"x\"\nNext", 13, 4},
+      {"For i = 1 To 3 Step 0.5\nQ\ni = \"x\"\nNext", 13, 4},
+      {"For i = 1 To \"a\"\nQ\nNext", 13, 1},
   };
   for (bool compact : {true, false}) {
     engine.setCompactCode(compact);
     for (const Case& c : cases) {
       engine.reset();
       engine.addObject(u"Me", new Host(engine, out), true);
-      EXPECT_FALSE(run(c.code)) << c.code;
+      EXPECT_FALSE(run(std::string(c.code) + "\nSub Q\nEnd Sub")) << c.code;
       EXPECT_EQ(engine.lastError().number, c.number) << c.code;
       EXPECT_EQ(engine.lastError().line, c.line) << compact << " " << c.code;
       engine.reset();
       engine.addObject(u"Me", new Host(engine, out), true);
-      EXPECT_FALSE(run(std::string("Sub P\n") + c.code + "\nEnd Sub\nP")) << c.code;
+      EXPECT_FALSE(run(std::string("Sub P\n") + c.code + "\nEnd Sub\nSub Q\nEnd Sub\nP")) << c.code;
       EXPECT_EQ(engine.lastError().number, c.number) << c.code;
       EXPECT_EQ(engine.lastError().line, c.line + 1) << compact << " in a procedure: " << c.code;
     }
