@@ -82,6 +82,9 @@ void RunScriptFile(const std::string& path) {
   bytes.clear();
   bytes.shrink_to_fit();
   if (!engine.addCode(code) || !engine.executeStatement(u"")) setExitStatus(1);
+  // The script is over: instances still alive (globals, cycles) run their
+  // Class_Terminate now, while their output can still be written.
+  engine.reset();
   EndRequest();
 }
 
