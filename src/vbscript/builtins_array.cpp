@@ -11,6 +11,15 @@ Value makeArray(std::vector<Value>&& items) {
   return Value::adoptArray(body);
 }
 
+namespace {
+// Split and Filter return arrays of Strings.
+Value makeStringArray(std::vector<Value>&& items) {
+  Value a = makeArray(std::move(items));
+  a.arr()->strings = true;
+  return a;
+}
+}  // namespace
+
 ArrayBody& arrayArg(const Value& v, Value& holder) {
   const Value& a = plain(v, holder);
   if (a.isNull()) raise(errInvalidNull);
@@ -62,10 +71,10 @@ Value Split(BuiltinContext&, Args args) {
   if (limit < -1) raise(errInvalidCall);
   const bool textCompare = textCompareArg(args, 3);
   std::vector<Value> parts;
-  if (expr.empty() || limit == 0) return makeArray(std::move(parts));
+  if (expr.empty() || limit == 0) return makeStringArray(std::move(parts));
   if (delim.empty()) {
     parts.push_back(Value::string(expr));
-    return makeArray(std::move(parts));
+    return makeStringArray(std::move(parts));
   }
   size_t from = 0;
   for (;;) {
@@ -76,7 +85,7 @@ Value Split(BuiltinContext&, Args args) {
     from = at + delim.size();
   }
   parts.push_back(Value::string(expr.substr(from)));
-  return makeArray(std::move(parts));
+  return makeStringArray(std::move(parts));
 }
 
 Value Join(BuiltinContext&, Args args) {
@@ -111,7 +120,7 @@ Value Filter(BuiltinContext&, Args args) {
     bool found = findText(text, match, 0, textCompare) != ustring_view::npos;
     if (found == include) kept.push_back(Value::string(std::move(text)));
   }
-  return makeArray(std::move(kept));
+  return makeStringArray(std::move(kept));
 }
 
 }  // namespace vbs::builtin

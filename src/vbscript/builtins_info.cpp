@@ -78,7 +78,7 @@ static ustring_view subtypeName(vbs::VarType t) {
 
 Value TypeName(BuiltinContext&, Args args) {
   const Value& v = args[0];
-  if (v.isArray()) return Value::string(u"Variant()");
+  if (v.isArray()) return Value::string(v.arr()->strings ? u"String()" : u"Variant()");
   if (v.isObject()) {
     if (v.isNothing()) return Value::string(u"Nothing");
     return Value::string(v.obj()->typeName());
@@ -90,7 +90,7 @@ Value TypeName(BuiltinContext&, Args args) {
 // one (Err gives 3), else 9.
 Value VarType(BuiltinContext&, Args args) {
   const Value& v = args[0];
-  if (v.isArray()) return Value::integer(vtVariantArray);
+  if (v.isArray()) return Value::integer(v.arr()->strings ? vtArray | vtString : vtVariantArray);
   if (v.isObject()) {
     auto d = defaultOrNothing(v);
     if (!d || d->isObject()) return Value::integer(vtObject);

@@ -51,6 +51,13 @@ static void storeTo(Value& slot, Value&& v, bool isSet) {
 
 void Value::takePinnedCopy() noexcept { u_.a = u_.a->copy(); }
 
+// A value to store in an element of a String array: its text (an object
+// or Null cannot be kept there).
+[[gnu::noinline, gnu::cold]] Value elementText(Value v, bool isSet) {
+  if (isSet || v.isNull()) raise(errTypeMismatch);
+  return Value::string(toString(v));
+}
+
 Value& arrayElement(ArrayBody& body, std::span<const Value> indexes) {
   if (indexes.size() != body.count.size()) raise(errSubscript);
   size_t offset = 0;
@@ -196,6 +203,8 @@ void assignIndexed(Interp& in, Value& storage, const std::vector<NodePtr>& args,
     Value stored = isSet ? std::move(v) : letValue(std::move(v));
     if (isSet && !stored.isObject()) raise(errObjectRequired);
     ArrayBody& body = base.mutableArr();
+    if (body.strings) [[unlikely]]
+      stored = elementText(std::move(stored), isSet);
     arrayElement(body, idx.span()) = std::move(stored);
     return;
   }
@@ -399,6 +408,8 @@ struct IndexNode final : Node {
       ArrayBody& b = base.mutableArr();
       int64_t rel = static_cast<int64_t>(i) - b.lower[0];
       if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
+      if (b.strings) [[unlikely]]
+        v = elementText(std::move(v), false);
       b.items[static_cast<size_t>(rel)] = std::move(v);
       return;
     }
@@ -463,6 +474,8 @@ struct GlobalCallNode final : Node {
         int32_t i = fast::isSmallInt(index.type()) ? index.asWholeNumber() : toLong(index);
         int64_t rel = static_cast<int64_t>(i) - b.lower[0];
         if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
+        if (b.strings) [[unlikely]]
+          v = elementText(std::move(v), false);
         b.items[static_cast<size_t>(rel)] = std::move(v);
         return;
       }

@@ -711,6 +711,11 @@ struct ReDimStmt final : Stmt {
         bool shared = old->refs != 1;
         for (size_t i = 0; i < keep; ++i)
           body->items[i] = shared ? old->items[i] : std::move(old->items[i]);
+        // A String array stays one; its new elements are empty Strings.
+        if (old->strings) {
+          body->strings = true;
+          for (size_t i = keep; i < body->items.size(); ++i) body->items[i] = Value::string(u"");
+        }
       }
       v = std::move(fresh);
     }

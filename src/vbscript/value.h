@@ -82,6 +82,9 @@ struct ArrayBody {
   // the array that was passed.
   uint16_t pins = 0;
   bool fixed = false;           // declared with bounds: Dim a(5)
+  // An array of Strings (what Split and Filter return): VarType 8200, and
+  // a value stored in it becomes a String.
+  bool strings = false;
 
   // A fresh unlocked body with copies of the elements (refs 1).
   ArrayBody* copy() const;

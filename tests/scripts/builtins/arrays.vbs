@@ -56,3 +56,24 @@ Echo Show(Filter(f, "an")) & " " & Show(Filter(f, "A", True, 1)) & " " & Show(Fi
 ' expect: (1)[Banana] (2)[apple|Banana] (3)[apple|cherry|10] (1)[10] (0)[]
 Echo TypeName(Filter(f, "1")(0)) & " " & Try("Filter(""abc"", ""a"")") & " " & Try("Filter(f, Null)")
 ' expect: String error 13 error 94
+' Split and Filter give arrays of Strings: a value stored in one becomes a
+' String ("1" + 1 is 2, stored as "2"; "2" + "2" joins), ReDim Preserve keeps
+' the type and fills with "", an object or Null cannot be stored; copies stay
+' String arrays, ReDim without Preserve makes a Variant array again.
+s = Split("1,2,3", ",") : s(0) = s(0) + 1 : c = s : c(2) = True
+Echo TypeName(s) & " " & VarType(s) & " " & TypeName(Filter(Array(1, 2), "1")) & " " & VarType(Filter(s, "2")) & " " & TypeName(s(0)) & " " & s(0) + s(1) & " " & TypeName(c) & " " & TypeName(c(2)) & ":" & c(2) & " " & s(2)
+' expect: String() 8200 String() 8200 String 22 String() String:True 3
+ReDim Preserve s(4) : s(3) = #1/2/2003#
+Echo UBound(s) & " " & TypeName(s) & " " & TypeName(s(4)) & "[" & s(4) & "] " & IsEmpty(s(4)) & " " & TypeName(s(3)) & ":" & s(3)
+' expect: 4 String() String[] False String:1/2/2003
+Function StoreIn(v, isObject)
+  On Error Resume Next
+  Dim t : t = Split("a b")
+  If isObject Then Set t(1) = v Else t(1) = v
+  If Err.Number <> 0 Then StoreIn = "error " & Err.Number Else StoreIn = TypeName(t(1)) & ":" & t(1)
+End Function
+Echo StoreIn(Empty, False) & " " & StoreIn(2.5, False) & " " & StoreIn(Null, False) & " " & StoreIn(New RegExp, True)
+' expect: String: String:2.5 error 13 error 13
+ReDim s(1)
+Echo TypeName(s) & " " & IsEmpty(s(0)) & " " & TypeName(Split("")) & " " & TypeName(Array("a"))
+' expect: Variant() True String() Variant()
