@@ -183,6 +183,9 @@ int64_t toCurrency(const Value& in) {
     case vtByte: return int64_t{v.asByte()} * 10000;
     case vtInteger: return int64_t{v.asInteger()} * 10000;
     case vtLong: return int64_t{v.asLong()} * 10000;
+    case vtString:
+      if (std::optional<int64_t> exact = parseCurrencyExact(v.str())) return *exact;
+      [[fallthrough]];
     default: {
       double product = toDouble(v) * 10000.0;
       if (std::fabs(product) < 1e15) {

@@ -48,6 +48,10 @@ double roundHalfEven(double d);
 // writes it, (12) for -12.
 std::optional<double> parseNumber(ustring_view text, const Locale& loc = currentLocale(),
                                   bool groups = true);
+// The same text read as Currency (scaled by 10 000) without passing through a
+// double, when it is a decimal number without exponent that fits; otherwise
+// nothing (the caller takes the double route, which raises what it raises).
+std::optional<int64_t> parseCurrencyExact(ustring_view text, const Locale& loc = currentLocale());
 // The string-to-date rules of CDate and IsDate: numeric dates in the
 // locale's order (the other order when that gives no date), ISO dates, month
 // and day names of the locale or English, optional time with AM/PM or 24-hour.

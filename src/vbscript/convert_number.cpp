@@ -1,5 +1,6 @@
 // Numbers as text and text as numbers, with the separators, money forms and
 // negative forms of a locale.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -140,34 +141,45 @@ ustring_view withoutCurrency(ustring_view text, const Locale& loc) {
 
 }  // namespace
 
-std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool groups) {
+namespace {
+
+// A number as text, read: its sign, and either the digits after & of a radix
+// form or the decimal number in the form from_chars reads (digits, '.', 'e',
+// exponent).
+struct ScannedNumber {
+  bool negative = false;
+  bool radix = false;
+  ustring_view radixText;
+  std::string ascii;
+};
+
+std::optional<ScannedNumber> scanNumber(ustring_view text, const Locale& loc, bool groups) {
   text = trimSpaces(text);
   if (text.empty()) return std::nullopt;
 
-  bool negative = false;
+  ScannedNumber n;
   if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
     // Accounting form: (12) is -12.
-    negative = true;
+    n.negative = true;
     text = text.substr(1, text.size() - 2);
   } else if (text.front() == u'-' || text.front() == u'+') {
-    negative = text.front() == u'-';
+    n.negative = text.front() == u'-';
     text.remove_prefix(1);
   }
   text = withoutCurrency(text, loc);
   if (text.empty()) return std::nullopt;
 
   if (text.front() == u'&') {
-    std::optional<double> v = parseRadix(text.substr(1));
-    if (v && negative) *v = -*v;
-    return v;
+    n.radix = true;
+    n.radixText = text.substr(1);
+    return n;
   }
 
   // A group separator that is a no-break space is also typed as a space.
   auto isGroup = [&](char16_t c) {
     return groups && (c == loc.group || (loc.group == 0x00A0 && c == u' '));
   };
-  // Collect the number in the form from_chars reads: digits, '.', 'e', exponent.
-  std::string ascii;
+  std::string& ascii = n.ascii;
   ascii.reserve(text.size());
   size_t i = 0;
   bool mantissaDigits = false;
@@ -195,7 +207,20 @@ std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool gro
     while (i < text.size() && isDigit(text[i])) ascii += static_cast<char>(text[i++]);
   }
   if (i != text.size()) return std::nullopt;
+  return n;
+}
 
+}  // namespace
+
+std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool groups) {
+  std::optional<ScannedNumber> n = scanNumber(text, loc, groups);
+  if (!n) return std::nullopt;
+  if (n->radix) {
+    std::optional<double> v = parseRadix(n->radixText);
+    if (v && n->negative) *v = -*v;
+    return v;
+  }
+  const std::string& ascii = n->ascii;
   double value = 0;
   auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
@@ -205,7 +230,43 @@ std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool gro
   } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
     return std::nullopt;
   }
-  return negative ? -value : value;
+  return n->negative ? -value : value;
+}
+
+std::optional<int64_t> parseCurrencyExact(ustring_view text, const Locale& loc) {
+  std::optional<ScannedNumber> n = scanNumber(text, loc, true);
+  if (!n || n->radix || n->ascii.find('e') != std::string::npos) return std::nullopt;
+  // Digits straight into the scaled integer: a double holds only 15 or 16 of
+  // the 19 digits a Currency has. Past the fourth decimal, half to even.
+  const std::string& ascii = n->ascii;
+  const size_t point = std::min(ascii.find('.'), ascii.size());
+  constexpr uint64_t kLimit = uint64_t{1} << 63;  // magnitude of the most negative value
+  uint64_t scaled = 0;
+  auto push = [&](char c) {
+    if (scaled > (kLimit - (c - '0')) / 10) return false;
+    scaled = scaled * 10 + (c - '0');
+    return true;
+  };
+  for (size_t i = 0; i < point; ++i)
+    if (!push(ascii[i])) return std::nullopt;
+  size_t i = point + 1;
+  for (int decimals = 0; decimals < 4; ++decimals, ++i)
+    if (!push(i < ascii.size() ? ascii[i] : '0')) return std::nullopt;
+  if (i < ascii.size()) {
+    const bool above = ascii[i] > '5' ||
+                       (ascii[i] == '5' && ascii.find_first_not_of('0', i + 1) != std::string::npos);
+    const bool half = ascii[i] == '5' && !above;
+    if (above || (half && scaled % 2 == 1)) {
+      if (scaled == kLimit) return std::nullopt;
+      ++scaled;
+    }
+  }
+  if (scaled == kLimit) {
+    if (!n->negative) return std::nullopt;
+    return INT64_MIN;
+  }
+  const int64_t v = static_cast<int64_t>(scaled);
+  return n->negative ? -v : v;
 }
 
 ustring formatDouble(double d, const Locale& loc) { return formatFloat(d, 15, loc.decimal); }

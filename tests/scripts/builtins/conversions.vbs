@@ -14,6 +14,12 @@ Echo Show(CBool("false")) & " " & Show(CBool(0.1)) & " " & Show(CBool("#TRUE#"))
 ' expect: Boolean:False Boolean:True Boolean:True error 13 Boolean:False
 Echo Show(CDbl("1e3")) & " " & Show(CDbl(" 12 ")) & " " & Show(CSng(1 / 3)) & " " & Show(CCur(1.23456)) & " " & Show(CCur("12.5"))
 ' expect: Double:1000 Double:12 Single:0.3333333 Currency:1.2346 Currency:12.5
+' Text to Currency keeps all 19 digits (no pass through a double), rounds
+' half to even past the fourth decimal and overflows just past the range.
+Echo Show(CCur("123456789012345.1234")) & " " & Show(CCur("922337203685477.5807")) & " " & Show(CCur("-922337203685477.5808")) & " " & Try("CCur(""922337203685477.5808"")")
+' expect: Currency:123456789012345.1234 Currency:922337203685477.5807 Currency:-922337203685477.5808 error 6
+Echo Show(CCur("0.00005")) & " " & Show(CCur("0.00015")) & " " & Show(CCur("0.000050001")) & " " & Show(CCur("(1,234.56785)")) & " " & Show(CCur("&H10")) & " " & Show(CCur("1e3")) & " " & Try("CCur(""1.2.3"")")
+' expect: Currency:0 Currency:0.0002 Currency:0.0001 Currency:-1234.5678 Currency:16 Currency:1000 error 13
 Echo Show(CDate("1/2/2003")) & " " & Show(CDate(37623.5)) & " " & Show(CStr(0.5)) & " " & Show(CStr(Empty)) & " " & Show(CLng("&H10000")) & " " & Show(CInt("&HFFFF"))
 ' expect: Date:1/2/2003 Date:1/2/2003 12:00:00 PM String:0.5 String: Long:65536 Integer:-1
 Echo Try("CStr(Null)") & " " & Try("CInt(Null)") & " " & Try("CDbl("""")") & " " & Try("CDbl(""abc"")") & " " & Try("CInt(Array(1))") & " " & Try("CDate(""x"")")
