@@ -20,12 +20,16 @@ int tristateArg(Args args, size_t i) {
 
 Value formatStyled(Args args, NumberStyle style) {
   rejectNullFormatValue(args[0]);
-  const double value = toDouble(args[0]);
+  const Value& v = args[0].deref();
+  const bool currency = v.type() == vtCurrency;
+  const double value = currency ? 0 : toDouble(v);
   const int32_t digits = given(args, 1) ? longArg(args[1]) : -1;
   if (digits < -1 || digits > kMaxDigits) raise(errInvalidCall);
   const int leading = tristateArg(args, 2);
   const int parens = tristateArg(args, 3);
   const int groups = tristateArg(args, 4);
+  if (currency)
+    return Value::string(formatCurrencyStyled(v.asCurrency(), style, digits, leading, parens, groups));
   return Value::string(formatNumberStyled(value, style, digits, leading, parens, groups));
 }
 

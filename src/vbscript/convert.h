@@ -75,6 +75,10 @@ enum class NumberStyle { Number, Currency, Percent };
 ustring formatNumberStyled(double value, NumberStyle style, int digits = -1,
                            int leadingDigit = -2, int parensForNegative = -2,
                            int groupDigits = -2, const Locale& loc = currentLocale());
+// The same for a Currency value (scaled by 10 000), from its exact digits.
+ustring formatCurrencyStyled(int64_t scaled, NumberStyle style, int digits = -1,
+                             int leadingDigit = -2, int parensForNegative = -2,
+                             int groupDigits = -2, const Locale& loc = currentLocale());
 
 // ---- dates ----
 struct DateParts {

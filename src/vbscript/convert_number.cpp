@@ -321,15 +321,14 @@ ustring fillForm(std::u16string_view form, const ustring& number, std::u16string
 // The digits of |value| rounded half away from zero to `digits` places,
 // grouped and with the locale's decimal separator; negative tells whether
 // anything non-zero is left of a negative value.
-ustring styledDigits(double value, int digits, bool showLeadingZero, bool group, const Locale& loc,
-                     bool& negative) {
-  // The magnitude as decimal digits scaled by 10^digits. It starts from the
-  // 15 significant digits the number displays with, so that 1.005 rounds
-  // like the 1.005 a reader sees.
+ustring styledDigits(const Digits* source, int digits, bool showLeadingZero, bool group,
+                     const Locale& loc, bool& negative) {
+  // The magnitude as decimal digits scaled by 10^digits; source is null for
+  // zero.
   std::string scaled;
   negative = false;
-  if (value != 0) {
-    const Digits d = significantDigits(value, 15);
+  if (source) {
+    const Digits& d = *source;
     negative = d.negative;
     const int top = d.exponent > 0 ? d.exponent : 0;
     for (int weight = top; weight >= -digits; --weight) {
@@ -368,14 +367,12 @@ ustring styledDigits(double value, int digits, bool showLeadingZero, bool group,
 
 }  // namespace
 
-ustring formatNumberStyled(double value, NumberStyle style, int digits, int leadingDigit,
-                           int parensForNegative, int groupDigits, const Locale& loc) {
+namespace {
+
+ustring formatStyled(const Digits* value, NumberStyle style, int digits, int leadingDigit,
+                     int parensForNegative, int groupDigits, const Locale& loc) {
   const bool money = style == NumberStyle::Currency;
   if (digits == -1) digits = money ? loc.currencyDigits : loc.digits;
-  // More digits than any double carries would only build a huge string.
-  if (digits < -1 || digits > 255) raise(errInvalidCall);
-  if (style == NumberStyle::Percent) value *= 100;
-  if (!std::isfinite(value)) raise(errOverflow);
   bool negative;
   ustring number = styledDigits(value, digits, leadingDigit != 0, groupDigits != 0, loc, negative);
   if (style == NumberStyle::Percent) number += u'%';
@@ -396,6 +393,39 @@ ustring formatNumberStyled(double value, NumberStyle style, int digits, int lead
   if (parensForNegative == -1) return u"(" + number + u")";
   if (parensForNegative == 0 && form.front() == u'(') return u"-" + number;
   return fillForm(form, number, {});
+}
+
+}  // namespace
+
+ustring formatNumberStyled(double value, NumberStyle style, int digits, int leadingDigit,
+                           int parensForNegative, int groupDigits, const Locale& loc) {
+  // More digits than any double carries would only build a huge string.
+  if (digits < -1 || digits > 255) raise(errInvalidCall);
+  if (style == NumberStyle::Percent) value *= 100;
+  if (!std::isfinite(value)) raise(errOverflow);
+  // From the 15 significant digits the number displays with, so that 1.005
+  // rounds like the 1.005 a reader sees.
+  Digits d;
+  if (value != 0) d = significantDigits(value, 15);
+  return formatStyled(value != 0 ? &d : nullptr, style, digits, leadingDigit, parensForNegative,
+                      groupDigits, loc);
+}
+
+ustring formatCurrencyStyled(int64_t scaled, NumberStyle style, int digits, int leadingDigit,
+                             int parensForNegative, int groupDigits, const Locale& loc) {
+  if (digits < -1 || digits > 255) raise(errInvalidCall);
+  // All of its up to 19 digits: a double would round the largest amounts.
+  Digits d;
+  if (scaled != 0) {
+    d.negative = scaled < 0;
+    const uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    auto res = std::to_chars(d.digit, d.digit + sizeof d.digit, magnitude);
+    d.count = static_cast<int>(res.ptr - d.digit);
+    d.exponent = d.count - 1 - 4 + (style == NumberStyle::Percent ? 2 : 0);
+    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+  }
+  return formatStyled(scaled != 0 ? &d : nullptr, style, digits, leadingDigit, parensForNegative,
+                      groupDigits, loc);
 }
 
 }  // namespace vbs

@@ -18,5 +18,8 @@ Echo FormatCurrency(1000) & " | " & FormatCurrency(1234.567, 1) & " | " & Format
 ' expect: $1,000.00 | $1,234.6 | $.50 | -$5
 Echo FormatPercent(0.125) & " | " & FormatPercent(1, 0) & " | " & FormatPercent(0.005, 0) & " | " & FormatPercent(12.5, 1, , , 0) & " | " & FormatPercent(-0.25, 0, , -1)
 ' expect: 12.50% | 100% | 1% | 1250.0% | (25%)
+' A Currency value is laid out from all of its digits, not a double's 15.
+Echo FormatCurrency(CCur("922337203685477.5807")) & " | " & FormatNumber(CCur("-123456789012345.6789"), 4) & " | " & FormatNumber(CCur("99999999999999.995"), 2, , , 0) & " | " & FormatPercent(CCur("1234567890123.4567"), 1) & " | " & FormatNumber(CCur(0), 1) & " | " & FormatCurrency(CCur("-0.0049"))
+' expect: $922,337,203,685,477.58 | -123,456,789,012,345.6789 | 100000000000000.00 | 123,456,789,012,345.7% | 0.0 | $0.00
 Echo TypeName(FormatNumber(1)) & " " & Try("FormatNumber(""x"")") & " " & Try("FormatNumber(Null)") & " " & Try("FormatNumber(1, -2)") & " " & Try("FormatNumber(1, 1000)") & " " & Try("FormatCurrency(Array(1))")
 ' expect: String error 13 error 13 error 5 error 5 error 13
