@@ -581,8 +581,8 @@ class Compiler {
       case Binding::GlobalMember: return makeGlobalMember(b.object, n.name, {}, false);
       case Binding::Builtin: return makeBuiltin(b.builtin, n.name, {});
       case Binding::Err: return makeErr();
-      case Binding::StatementOnly: return makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
-      default: return makeRaise(errWrongArgs, u"");
+      case Binding::StatementOnly: return makeRaise(errTypeMismatch, n.name);
+      default: return makeRaise(errWrongArgs, n.name);  // Eval, Execute, GetRef without an argument
     }
   }
 
@@ -606,16 +606,16 @@ class Compiler {
       case Binding::Builtin: return makeBuiltin(b.builtin, n.name, std::move(args));
       case Binding::Err: return makeApplyValue(makeErr(), std::move(args));
       case Binding::Eval:
-        if (args.size() != 1) return makeRaise(errWrongArgs, u"");
+        if (args.size() != 1) return makeRaise(errWrongArgs, n.name);
         return makeEval(std::move(args[0]));
       case Binding::Execute:
       case Binding::ExecuteGlobal:
-        if (args.size() != 1) return makeRaise(errWrongArgs, u"");
+        if (args.size() != 1) return makeRaise(errWrongArgs, n.name);
         return makeExecute(std::move(args[0]), b.kind == Binding::ExecuteGlobal);
       case Binding::GetRef:
-        if (args.size() != 1) return makeRaise(errWrongArgs, u"");
-        return makeGetRef(std::move(args[0]));
-      case Binding::StatementOnly: return makeRaise(errTypeMismatch, u"Type mismatch: '" + n.name + u"'");
+        if (args.size() != 1) return makeRaise(errWrongArgs, n.name);
+        return makeGetRef(std::move(args[0]), n.name);
+      case Binding::StatementOnly: return makeRaise(errTypeMismatch, n.name);
     }
     return makeRaise(51, u"");
   }

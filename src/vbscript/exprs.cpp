@@ -896,15 +896,16 @@ struct ExecuteNode final : Node {
 
 struct GetRefNode final : Node {
   NodePtr name;
-  explicit GetRefNode(NodePtr n) : name(std::move(n)) {}
+  std::u16string spelling;  // GetRef as the call writes it, for error reports
+  GetRefNode(NodePtr n, std::u16string sp) : name(std::move(n)), spelling(std::move(sp)) {}
   Value eval(Interp& in) override {
     // A procedure name is a string (an object gives its default member's);
     // a number, Null or Empty is a type mismatch.
     const Value v = defaultValue(name->eval(in));
-    if (!v.isString()) raise(errTypeMismatch);
+    if (!v.isString()) raiseNamed(errTypeMismatch, spelling);
     std::u16string folded = foldName(v.str());
     auto it = in.globalByName.find(folded);
-    if (it == in.globalByName.end() || !it->second->proc) raise(errInvalidCall);
+    if (it == in.globalByName.end() || !it->second->proc) raiseNamed(errInvalidCall, spelling);
     return Value::object(newProcRef(in, it->second));
   }
 };
@@ -970,6 +971,8 @@ NodePtr makeApplyValue(NodePtr base, std::vector<NodePtr> args) {
 }
 NodePtr makeEval(NodePtr text) { return std::make_unique<EvalNode>(std::move(text)); }
 NodePtr makeExecute(NodePtr text, bool global) { return std::make_unique<ExecuteNode>(std::move(text), global); }
-NodePtr makeGetRef(NodePtr name) { return std::make_unique<GetRefNode>(std::move(name)); }
+NodePtr makeGetRef(NodePtr name, std::u16string spelling) {
+  return std::make_unique<GetRefNode>(std::move(name), std::move(spelling));
+}
 
 }  // namespace vbs

@@ -49,7 +49,7 @@ NodePtr makeUnary(Tok op, NodePtr operand);
 NodePtr makeBinary(Tok op, NodePtr left, NodePtr right);
 NodePtr makeEval(NodePtr text);
 NodePtr makeExecute(NodePtr text, bool global);
-NodePtr makeGetRef(NodePtr name);
+NodePtr makeGetRef(NodePtr name, std::u16string spelling);
 // A node that raises number (its standard message) about the script name `name` (may be empty).
 NodePtr makeRaise(int32_t number, std::u16string name);
 // expr(args) on any other expression: array element or default member call

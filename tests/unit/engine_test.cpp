@@ -95,6 +95,9 @@ TEST_F(EngineFixture, ErrorReportNamesWhatErrDescriptionLeavesOut) {
        "Division by zero"},
       {"", "Set o = CreateObject(\"No.Such\")", 429, "ActiveX component can't create object: 'No.Such'"},
       {"", "Set o = GetObject(\"x\")", 429, "ActiveX component can't create object: 'GetObject'"},
+      {"", "Set f = GetRef(\"NoSuchProc\")", 5, "Invalid procedure call or argument: 'GetRef'"},
+      {"", "x = Eval()", 450, "Wrong number of arguments or invalid property assignment: 'Eval'"},
+      {"", "x = Randomize", 13, "Type mismatch: 'Randomize'"},
       // A member asked of a variable that holds no object names the variable.
       {"", "WScript.Echo 1", 424, "Object required: 'WScript'"},
       {"Set o = Nothing\n", "x = o.Size", 424, "Object required: 'o'"},
