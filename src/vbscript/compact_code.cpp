@@ -41,6 +41,7 @@ const void* handlerOf(CodeOp op) {
 CodeBuilder::CodeBuilder(Proc& p, GlobalSlots* globals)
     : proc_(p),
       globals_(globals),
+      firstTemp_(static_cast<uint16_t>(p.nLocals)),
       nextTemp_(static_cast<uint16_t>(p.nLocals)),
       maxTemp_(static_cast<uint16_t>(p.nLocals)) {}
 
@@ -165,7 +166,7 @@ CodeOperand CodeBuilder::operand(Node* n) {
   if (globalSlot(n, bound)) return {CodeOperand::Slot, bound, nullptr};
   switch (n->shape) {
     case NodeShape::Local: return {CodeOperand::Slot, static_cast<uint16_t>(n->slot), nullptr};
-    case NodeShape::Const:
+    case NodeShape::Const: return {CodeOperand::Fixed, 0, n->direct, true};
     case NodeShape::Direct: return {CodeOperand::Fixed, 0, n->direct};
     default: {
       uint16_t t = newTemp();
@@ -204,6 +205,21 @@ void CodeBuilder::binary(CodeOp op, uint16_t dst, CodeOperand x, CodeOperand y, 
   if (x.kind == CodeOperand::Temp) i.flags |= kDropB;
   if (fixed) {
     i.x.k = y.fixed;
+    // A whole-number constant on the right: the W form, when there is one.
+    VarType t = y.fixed->type();
+    if (y.constant && (t == vtInteger || t == vtLong)) {
+      CodeOp w = CodeOp::Count;
+      if (op == CodeOp::Add && dst >= firstTemp_) w = CodeOp::AddW;
+      else if (op == CodeOp::Sub && dst >= firstTemp_) w = CodeOp::SubW;
+      else if (op >= CodeOp::JumpUnlessEq && op <= CodeOp::JumpUnlessGeK)
+        w = static_cast<CodeOp>(static_cast<int>(CodeOp::JumpUnlessEqW) +
+                                (static_cast<int>(op) - static_cast<int>(CodeOp::JumpUnlessEq)) / 2);
+      if (w != CodeOp::Count) {
+        i.op = w;
+        i.y.whole = y.fixed->asWholeNumber();
+        if (t == vtInteger) i.flags |= kIntegerW;
+      }
+    }
   } else {
     i.c = y.slot;
     if (y.kind == CodeOperand::Temp) i.flags |= kDropC;
@@ -322,6 +338,13 @@ std::unique_ptr<CompactCode> CodeBuilder::finish() {
       i.b = ret.b;
       i.target = -1;
     }
+  // A function's result stored just before a Return goes to the caller directly.
+  for (size_t k = 0; k + 1 < code_.size(); ++k) {
+    Instr& i = code_[k];
+    if (i.op == CodeOp::StoreSlot && proc_.resultSlot >= 0 && i.a == static_cast<uint16_t>(proc_.resultSlot) &&
+        code_[k + 1].op == CodeOp::Return)
+      i.op = CodeOp::ReturnSlot;
+  }
   auto code = std::make_unique<CompactCode>();
   code->code = std::move(code_);
   for (Instr& i : code->code) {
@@ -544,6 +567,10 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
       VBS_OP(JumpUnlessEq), VBS_OP(JumpUnlessEqK), VBS_OP(JumpUnlessNe), VBS_OP(JumpUnlessNeK),
       VBS_OP(JumpUnlessLt), VBS_OP(JumpUnlessLtK), VBS_OP(JumpUnlessLe), VBS_OP(JumpUnlessLeK),
       VBS_OP(JumpUnlessGt), VBS_OP(JumpUnlessGtK), VBS_OP(JumpUnlessGe), VBS_OP(JumpUnlessGeK),
+      VBS_OP(AddW), VBS_OP(SubW),
+      VBS_OP(JumpUnlessEqW), VBS_OP(JumpUnlessNeW), VBS_OP(JumpUnlessLtW), VBS_OP(JumpUnlessLeW),
+      VBS_OP(JumpUnlessGtW), VBS_OP(JumpUnlessGeW),
+      VBS_OP(ReturnSlot),
   };
 #undef VBS_OP
   static_assert(sizeof(labels) / sizeof(labels[0]) == static_cast<size_t>(CodeOp::Count));
@@ -603,6 +630,28 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     // stays above them until they are.
     dropFrame(in, cf, pc->b);
     in.stackTop = callerTop;
+    JUMP_TO(call + 1);
+  }
+  op_ReturnSlot: {
+    // Numbers go straight to the caller's temporary; anything else, or the
+    // entry frame, stores and then takes the Return that follows.
+    Value& to = base[pc->a];
+    const Value& from = slotValue(base, pc->b);
+    if (to.isCounted() || from.isCounted() || in.compactDepth == floor) [[unlikely]] {
+      if (!to.isCounted() && !from.isCounted()) to.replacePlain(from);
+      else storeLet(to, from);
+      NEXT();
+    }
+    CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
+    const Instr* call = cf.call;
+    Value* callerTop = cf.callerTop;
+    Value* callerBase = cf.f.caller->locals;
+    Value& out = callerBase[call->a];
+    if (out.isCounted()) [[unlikely]] out.clear();
+    out.replacePlain(from);
+    dropFrame(in, cf, pc[1].b);
+    in.stackTop = callerTop;
+    base = callerBase;
     JUMP_TO(call + 1);
   }
   op_LoadFixed:
@@ -689,7 +738,8 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     if (in.depth >= Interp::kMaxCallDepth) [[unlikely]] raise(errOutOfStack);
     in.tick();
     Value* callee = base + pc->b;
-    if (static_cast<size_t>(in.stackEnd - callee) < q->nLocals) [[unlikely]] raise(errOutOfStack);
+    Value* calleeTop = callee + q->nLocals;
+    if (calleeTop > in.stackEnd) [[unlikely]] raise(errOutOfStack);
     // The frames' storage holds plain aggregates: written field by field.
     CompactFrame* cf = &in.compactFrames[in.compactDepth++];
     cf->f.locals = callee;
@@ -702,7 +752,7 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     cf->call = pc;
     cf->callerTop = in.stackTop;
     ++in.depth;
-    in.stackTop = callee + q->nLocals;
+    in.stackTop = calleeTop;
     in.setFrame(&cf->f);
     base = callee;
     if (q->hasSetUp) [[unlikely]] setUpFrame(q, callee);
@@ -720,6 +770,22 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     VBS_ARITH(Sub, fast::SubOp)
     VBS_ARITH(Mul, fast::MulOp)
 #undef VBS_ARITH
+#define VBS_ARITH_W(name, Ops)                                     \
+  op_##name##W: {                                                   \
+    const Value& x = slotValue(base, pc->b);                        \
+    if (fast::isSmallInt(x.type())) [[likely]] {                    \
+      bool integer = x.type() == vtInteger && (pc->flags & kIntegerW); \
+      int64_t r = Ops::ints(fast::smallInt(x), pc->y.whole);         \
+      if (pc->flags & kDropB) base[pc->b].clear();                  \
+      fast::storeInt64Fresh(base[pc->a], r, integer);               \
+      NEXT();                                                       \
+    }                                                               \
+    arith<Ops, true>(base, pc, *pc->x.k);                           \
+    NEXT();                                                         \
+  }
+    VBS_ARITH_W(Add, fast::AddOp)
+    VBS_ARITH_W(Sub, fast::SubOp)
+#undef VBS_ARITH_W
   op_Mod:
     modulo<false>(base, pc, slotValue(base, pc->c));
     NEXT();
@@ -747,6 +813,26 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     VBS_COMPARE(Gt, CompareOp::Gt)
     VBS_COMPARE(Ge, CompareOp::Ge)
 #undef VBS_COMPARE
+
+#define VBS_COMPARE_W(name, op)                                                        \
+  op_JumpUnless##name##W: {                                                            \
+    const Value& x = slotValue(base, pc->b);                                           \
+    if (fast::isSmallInt(x.type())) [[likely]] {                                       \
+      bool holds = fast::holds<op>(fast::smallInt(x) < pc->y.whole ? -1 : fast::smallInt(x) > pc->y.whole ? 1 : 0); \
+      if (pc->flags & kDropB) base[pc->b].clear();                                     \
+      if (!holds) JUMP_TO(pc->jump);                                                   \
+      NEXT();                                                                          \
+    }                                                                                  \
+    if (!compareTruth<op, true>(base, pc, *pc->x.k)) JUMP_TO(pc->jump);                \
+    NEXT();                                                                            \
+  }
+    VBS_COMPARE_W(Eq, CompareOp::Eq)
+    VBS_COMPARE_W(Ne, CompareOp::Ne)
+    VBS_COMPARE_W(Lt, CompareOp::Lt)
+    VBS_COMPARE_W(Le, CompareOp::Le)
+    VBS_COMPARE_W(Gt, CompareOp::Gt)
+    VBS_COMPARE_W(Ge, CompareOp::Ge)
+#undef VBS_COMPARE_W
   } catch (const ScriptError&) {
     unwind(in, floor, pc, true);
     throw;

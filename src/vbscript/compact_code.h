@@ -60,12 +60,18 @@ enum class CodeOp : uint8_t {
   // jump unless b op c
   JumpUnlessEq, JumpUnlessEqK, JumpUnlessNe, JumpUnlessNeK, JumpUnlessLt, JumpUnlessLtK,
   JumpUnlessLe, JumpUnlessLeK, JumpUnlessGt, JumpUnlessGtK, JumpUnlessGe, JumpUnlessGeK,
+  // The W forms: the right operand is a whole-number constant (y.whole), and
+  // for AddW/SubW a is a temporary (Empty until written, never a reference).
+  AddW, SubW,
+  JumpUnlessEqW, JumpUnlessNeW, JumpUnlessLtW, JumpUnlessLeW, JumpUnlessGtW, JumpUnlessGeW,
+  ReturnSlot,  // slot a (the result) = slot b, then the Return that follows
   Count
 };
 
 // Operand flags: the temporary in b or c is emptied once read.
 // kByReciprocal: ModK by a constant of 2 or more, through `reciprocal`.
-enum : uint8_t { kDropB = 1, kDropC = 2, kLiteralB = 4, kLiteralC = 8, kByReciprocal = 16 };
+// kIntegerW: the W form's constant is an Integer (else a Long).
+enum : uint8_t { kDropB = 1, kDropC = 2, kLiteralB = 4, kLiteralC = 8, kByReciprocal = 16, kIntegerW = 32 };
 
 struct Instr {
   CodeOp op = CodeOp::Return;
@@ -83,6 +89,7 @@ struct Instr {
   union {
     Proc* proc;           // Call
     uint64_t reciprocal;  // ModK with kByReciprocal
+    int64_t whole;        // the W forms: the constant
   } y{};
   const Stmt* site = nullptr;   // the statement this instruction belongs to
   uint32_t sequence = 0;        // Call: where its argument code starts
@@ -101,6 +108,7 @@ struct CodeOperand {
   enum Kind : uint8_t { Slot, Temp, Fixed } kind = Slot;
   uint16_t slot = 0;
   const Value* fixed = nullptr;
+  bool constant = false;  // fixed is a constant's value (not a global read in place)
 };
 
 // The declared globals that code outside procedures reaches through its
@@ -197,6 +205,7 @@ class CodeBuilder {
   std::vector<Cold> cold_;
   std::vector<std::vector<size_t>> forExits_;  // per lowered For: jumps to its end
   const Stmt* site_ = nullptr;
+  uint16_t firstTemp_;
   uint16_t nextTemp_;
   uint16_t maxTemp_;
   bool tooLarge_ = false;

@@ -59,6 +59,13 @@ template <class Ops>
   else out.setDouble(static_cast<double>(r));
 }
 
+// storeInt64 into a value known to hold no counted body (an Empty temporary).
+[[gnu::always_inline]] inline void storeInt64Fresh(Value& out, int64_t r, bool bothInteger) {
+  if (bothInteger && r >= -32768 && r <= 32767) out.replacePlain(Value::integer(static_cast<int16_t>(r)));
+  else if (r >= INT32_MIN && r <= INT32_MAX) out.replacePlain(Value::long_(static_cast<int32_t>(r)));
+  else out.replacePlain(Value::dbl(static_cast<double>(r)));
+}
+
 // out = a op b, numbers written in place; false when the general operator
 // must decide.
 template <class Ops>
