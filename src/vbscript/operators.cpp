@@ -289,14 +289,29 @@ struct TextHolder {
   ustring text;
 };
 
+// The decimal digits of n, written backwards into the end of digits two at
+// a time.
 ustring_view wholeNumberText(int32_t n, char16_t (&digits)[12]) {
+  static constexpr char kPairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   char16_t* end = digits + 12;
   char16_t* p = end;
   uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-  do {
-    *--p = static_cast<char16_t>(u'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  while (magnitude >= 100) {
+    const uint32_t pair = (magnitude % 100) * 2;
+    magnitude /= 100;
+    p -= 2;
+    p[0] = static_cast<char16_t>(kPairs[pair]);
+    p[1] = static_cast<char16_t>(kPairs[pair + 1]);
+  }
+  if (magnitude >= 10) {
+    p -= 2;
+    p[0] = static_cast<char16_t>(kPairs[magnitude * 2]);
+    p[1] = static_cast<char16_t>(kPairs[magnitude * 2 + 1]);
+  } else {
+    *--p = static_cast<char16_t>(u'0' + magnitude);
+  }
   if (n < 0) *--p = u'-';
   return {p, static_cast<size_t>(end - p)};
 }
@@ -338,15 +353,8 @@ bool oddBytes(const Value& v) { return v.isString() && v.strOddByte(); }
   return r;
 }
 
-}  // namespace
-
-Value opConcat(const Value& ain, const Value& bin) {
-  const Value& a = ain.deref();
-  const Value& b = bin.deref();
-  if (a.isString() && b.isString()) {
-    if (a.eitherOddByte(b)) [[unlikely]] return joinedBytes(a, a.str(), b.str(), b.strOddByte());
-    return joined(a.str(), b.str());
-  }
+// Everything but text joined with text or a whole number.
+[[gnu::noinline]] Value concatOther(const Value& a, const Value& b) {
   Value hx, hy;
   const Value& x = a.isObject() ? (hx = defaultValue(a)) : a;
   const Value& y = b.isObject() ? (hy = defaultValue(b)) : b;
@@ -354,6 +362,24 @@ Value opConcat(const Value& ain, const Value& bin) {
   TextHolder tx, ty;
   if (oddBytes(x) || oddBytes(y)) [[unlikely]] return joinedBytes(x, concatText(x, tx), concatText(y, ty), oddBytes(y));
   return joined(concatText(x, tx), concatText(y, ty));
+}
+}  // namespace
+
+Value opConcat(const Value& ain, const Value& bin) {
+  const Value& a = ain.deref();
+  const Value& b = bin.deref();
+  if (a.isString()) {
+    if (b.isString()) {
+      if (a.eitherOddByte(b)) [[unlikely]] return joinedBytes(a, a.str(), b.str(), b.strOddByte());
+      return joined(a.str(), b.str());
+    }
+    // "k" & i: the digits go straight into the new string.
+    if ((b.type() == vtInteger || b.type() == vtLong) && !a.strOddByte()) {
+      char16_t digits[12];
+      return joined(a.str(), wholeNumberText(b.asWholeNumber(), digits));
+    }
+  }
+  return concatOther(a, b);
 }
 
 void concatInPlace(Value& targetIn, const Value& bin) {
@@ -380,6 +406,11 @@ void concatInPlace(Value& targetIn, const Value& bin) {
       return;
     }
     concatInPlace(target, y);
+    return;
+  }
+  if (b.type() == vtInteger || b.type() == vtLong) {
+    char16_t digits[12];
+    target.appendStr(wholeNumberText(b.asWholeNumber(), digits));
     return;
   }
   TextHolder ty;
