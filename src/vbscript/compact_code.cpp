@@ -468,6 +468,12 @@ template <bool FixedC>
   if (pc->flags & kDropB) base[pc->b].clear();
   if (!FixedC && (pc->flags & kDropC)) base[pc->c].clear();
 }
+// The same for operands known to hold numbers (nothing to release).
+template <bool FixedC>
+[[gnu::always_inline]] inline void dropNumbers(Value* base, const Instr* pc) {
+  if (pc->flags & kDropB) base[pc->b].clearPlain();
+  if (!FixedC && (pc->flags & kDropC)) base[pc->c].clearPlain();
+}
 
 template <class Ops, bool FixedC>
 [[gnu::always_inline]] inline void arith(Value* base, const Instr* pc, const Value& y) {
@@ -479,7 +485,7 @@ template <class Ops, bool FixedC>
     out = std::move(r);
     return;
   }
-  dropOperands<FixedC>(base, pc);
+  dropNumbers<FixedC>(base, pc);
 }
 
 // x Mod y: whole numbers inline (by a constant divisor through its
@@ -493,12 +499,12 @@ template <bool FixedC>
     int32_t n = fast::smallInt(x), d = fast::smallInt(y);
     if (pc->flags & kByReciprocal) {
       fast::storeInt64(out, fast::remainderBy(n, pc->y.reciprocal, d), fast::bothIntegers(p, q));
-      dropOperands<FixedC>(base, pc);
+      dropNumbers<FixedC>(base, pc);
       return;
     }
     if (d != 0 && d != -1) {
       fast::storeInt64(out, n % d, fast::bothIntegers(p, q));
-      dropOperands<FixedC>(base, pc);
+      dropNumbers<FixedC>(base, pc);
       return;
     }
   }
@@ -512,13 +518,12 @@ template <CompareOp Op, bool FixedC>
 [[gnu::always_inline]] inline bool compareTruth(Value* base, const Instr* pc, const Value& y) {
   const Value& x = slotValue(base, pc->b);
   int q = fast::quickCompare<Op>(x, y);
-  bool holds;
   if (q >= 0) [[likely]] {
-    holds = q != 0;
-  } else {
-    Value v = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
-    holds = v.type() == vtBoolean && v.asBoolean();
+    dropNumbers<FixedC>(base, pc);
+    return q != 0;
   }
+  Value v = opCompare(Op, x, y, pc->flags & kLiteralB, pc->flags & kLiteralC);
+  bool holds = v.type() == vtBoolean && v.asBoolean();
   dropOperands<FixedC>(base, pc);
   return holds;
 }
@@ -533,7 +538,7 @@ template <CompareOp Op, bool FixedC>
     slotValue(base, pc->a) = std::move(r);
     return;
   }
-  dropOperands<FixedC>(base, pc);
+  dropNumbers<FixedC>(base, pc);
   slotValue(base, pc->a).setBoolean(q != 0);
 }
 
@@ -776,7 +781,7 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     if (fast::isSmallInt(x.type())) [[likely]] {                    \
       bool integer = x.type() == vtInteger && (pc->flags & kIntegerW); \
       int64_t r = Ops::ints(fast::smallInt(x), pc->y.whole);         \
-      if (pc->flags & kDropB) base[pc->b].clear();                  \
+      if (pc->flags & kDropB) base[pc->b].clearPlain();    \
       fast::storeInt64Fresh(base[pc->a], r, integer);               \
       NEXT();                                                       \
     }                                                               \
@@ -819,7 +824,7 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     const Value& x = slotValue(base, pc->b);                                           \
     if (fast::isSmallInt(x.type())) [[likely]] {                                       \
       bool holds = fast::holds<op>(fast::smallInt(x) < pc->y.whole ? -1 : fast::smallInt(x) > pc->y.whole ? 1 : 0); \
-      if (pc->flags & kDropB) base[pc->b].clear();                                     \
+      if (pc->flags & kDropB) base[pc->b].clearPlain();                       \
       if (!holds) JUMP_TO(pc->jump);                                                   \
       NEXT();                                                                          \
     }                                                                                  \

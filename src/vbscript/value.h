@@ -137,6 +137,10 @@ class Value {
     release();
     std::memset(static_cast<void*>(this), 0, sizeof(Value));  // all zero bytes: Empty
   }
+  // Back to Empty for a value known to hold no counted body.
+  [[gnu::always_inline]] void clearPlain() noexcept {
+    std::memset(static_cast<void*>(this), 0, sizeof(Value));
+  }
   // Takes src's value, leaving src Empty (a move without a temporary).
   [[gnu::always_inline]] void takeFrom(Value& src) noexcept {
     release();

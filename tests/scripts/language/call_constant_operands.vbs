@@ -105,3 +105,19 @@ Echo Outer(7, 0) & " " & Outer(7, 1) & " " & Outer("s", 0) & " " & Outer(parcel,
 ' expect: Integer:7 Integer:7 String:s String:boxed Empty: Null
 Echo T(Inner(2.5, 1)) & " " & T(Inner(parcel, 1)) & " " & T(Inner(Null, 1))
 ' expect: Double:2.5 String:boxed Null
+
+' Temporaries of a computation are let go before a call reuses their room
+' as the callee's frame: Fresh's variables start Empty (VarType 0).
+Function Fresh()
+  Dim a, b, c, d
+  Fresh = VarType(a) + VarType(b) + VarType(c) + VarType(d)
+End Function
+Function Busy(n)
+  Dim r
+  r = ((n * 2) + 1) * ((n - 1) Mod 3)
+  If (n * 2) < 3 Then r = r + 1
+  r = r + (n + (n + (n + (n + (n * 2)))))
+  Busy = r + Fresh()
+End Function
+Echo Busy(2) & " " & Busy(1) & " " & Busy(CLng(7)) & " " & Busy(2.5)
+' expect: 17 7 42 27
