@@ -341,9 +341,10 @@ std::unique_ptr<CompactCode> CodeBuilder::finish() {
   // A function's result stored just before a Return goes to the caller directly.
   for (size_t k = 0; k + 1 < code_.size(); ++k) {
     Instr& i = code_[k];
-    if (i.op == CodeOp::StoreSlot && proc_.resultSlot >= 0 && i.a == static_cast<uint16_t>(proc_.resultSlot) &&
-        code_[k + 1].op == CodeOp::Return)
-      i.op = CodeOp::ReturnSlot;
+    if (proc_.resultSlot < 0 || i.a != static_cast<uint16_t>(proc_.resultSlot) || code_[k + 1].op != CodeOp::Return)
+      continue;
+    if (i.op == CodeOp::StoreSlot) i.op = CodeOp::ReturnSlot;
+    else if (i.op == CodeOp::Add) i.op = CodeOp::AddReturn;
   }
   auto code = std::make_unique<CompactCode>();
   code->code = std::move(code_);
@@ -575,7 +576,7 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
       VBS_OP(AddW), VBS_OP(SubW),
       VBS_OP(JumpUnlessEqW), VBS_OP(JumpUnlessNeW), VBS_OP(JumpUnlessLtW), VBS_OP(JumpUnlessLeW),
       VBS_OP(JumpUnlessGtW), VBS_OP(JumpUnlessGeW),
-      VBS_OP(ReturnSlot),
+      VBS_OP(ReturnSlot), VBS_OP(AddReturn),
   };
 #undef VBS_OP
   static_assert(sizeof(labels) / sizeof(labels[0]) == static_cast<size_t>(CodeOp::Count));
@@ -654,6 +655,31 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     Value& out = callerBase[call->a];
     if (out.isCounted()) [[unlikely]] out.clear();
     out.replacePlain(from);
+    dropFrame(in, cf, pc[1].b);
+    in.stackTop = callerTop;
+    base = callerBase;
+    JUMP_TO(call + 1);
+  }
+  op_AddReturn: {
+    // Whole numbers go straight to the caller's temporary; anything else, or
+    // the entry frame, adds into the result and takes the Return that follows.
+    const Value& x = slotValue(base, pc->b);
+    const Value& y = slotValue(base, pc->c);
+    if (!fast::bothSmallInts(x.type(), y.type()) || base[pc->a].isCounted() || in.compactDepth == floor)
+        [[unlikely]] {
+      arith<fast::AddOp, false>(base, pc, y);
+      NEXT();
+    }
+    int64_t r = int64_t{fast::smallInt(x)} + fast::smallInt(y);
+    bool integers = fast::bothIntegers(x.type(), y.type());
+    dropNumbers<false>(base, pc);
+    CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
+    const Instr* call = cf.call;
+    Value* callerTop = cf.callerTop;
+    Value* callerBase = cf.f.caller->locals;
+    Value& out = callerBase[call->a];
+    if (out.isCounted()) [[unlikely]] out.clear();
+    fast::storeInt64Fresh(out, r, integers);
     dropFrame(in, cf, pc[1].b);
     in.stackTop = callerTop;
     base = callerBase;

@@ -65,6 +65,7 @@ enum class CodeOp : uint8_t {
   AddW, SubW,
   JumpUnlessEqW, JumpUnlessNeW, JumpUnlessLtW, JumpUnlessLeW, JumpUnlessGtW, JumpUnlessGeW,
   ReturnSlot,  // slot a (the result) = slot b, then the Return that follows
+  AddReturn,   // Add into the result slot, then the Return that follows
   Count
 };
 

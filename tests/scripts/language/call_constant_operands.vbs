@@ -121,3 +121,16 @@ Function Busy(n)
 End Function
 Echo Busy(2) & " " & Busy(1) & " " & Busy(CLng(7)) & " " & Busy(2.5)
 ' expect: 17 7 42 27
+
+' A sum set last as the result: whole numbers widen as they overflow, other
+' subtypes and a result that held text take the general way.
+Function Sum2(a, b, kind)
+  If kind = 1 Then Sum2 = "text first"
+  Sum2 = a + b
+End Function
+Function Via(a, b, kind)
+  Via = T(Sum2(a, b, kind))
+End Function
+Echo Via(CInt(30000), CInt(30000), 0) & " " & Via(CInt(1), CInt(2), 0) & " " & Via(CInt(1), 2, 0) & " " & Via(2147483647, 1, 0) & " " & _
+    Via(-2147483647, -2, 0) & " " & Via(1, 2, 1) & " " & Via("1", 2, 0) & " " & Via(Null, 1, 0) & " " & T(Sum2(CInt(3), CInt(4), 0))
+' expect: Long:60000 Integer:3 Integer:3 Double:2147483648 Double:-2147483649 Integer:3 Double:3 Null Integer:7
