@@ -448,6 +448,13 @@ struct GlobalCallNode final : Node {
   }
   const Value& read(Interp& in, Value& tmp) override {
     // tmp arrives Empty: the result is built in place.
+    if (entry->value.isArray() && !entry->proc && entry->declared && isSimpleVector(entry->value, args.size())) {
+      // An element at an index that runs no code: copied without eval's call.
+      if (const Value* e = plainVectorSlot(in, *entry->value.arr(), args[0].get())) {
+        new (&tmp) Value(*e);
+        return tmp;
+      }
+    }
     if (entry->proc) new (&tmp) Value(callWithNodes<false>(in, entry->proc, nullptr, args));
     else new (&tmp) Value(GlobalCallNode::eval(in));
     return tmp;
@@ -468,6 +475,16 @@ struct GlobalCallNode final : Node {
     if (!isSet && !v.isObject() && isSimpleVector(entry->value, args.size())) {
       Value itmp;
       const Value& iv = fetch(in, args[0].get(), itmp);
+      if (fast::isSmallInt(iv.type()) && isSimpleVector(entry->value, 1)) {
+        // A whole-number index: no conversion can run code.
+        ArrayBody& b = entry->value.mutableArr();
+        int64_t rel = static_cast<int64_t>(iv.asWholeNumber()) - b.lower[0];
+        if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
+        if (b.strings) [[unlikely]]
+          v = elementText(std::move(v), false);
+        b.items[static_cast<size_t>(rel)] = std::move(v);
+        return;
+      }
       Value index = iv;
       if (isSimpleVector(entry->value, 1)) {
         ArrayBody& b = entry->value.mutableArr();
