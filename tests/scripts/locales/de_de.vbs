@@ -12,6 +12,8 @@ ShowDates
 ' Text to number: "," is the decimal separator, "." groups digits.
 Echo CDbl("1,5") & " " & CDbl("1.234,5") & " " & CDbl("1.5") & " " & Try("CDbl(""1,5 €"")") & " " & IsNumeric("1,5") & " " & IsNumeric("1.234,5") & " " & IsNumeric("1,2,3") & " " & "2,5" + 1
 ' expect: 1,5 1234,5 15 Double:1,5 True True False 3,5
+Echo CCur("123.456.789.012.345,6789") & " | " & CCur("1,23455") & " | " & FormatCurrency(CCur("922337203685477,5807")) & " | " & FormatNumber(CCur("-123456789012345,6789"), 4)
+' expect: 123456789012345,6789 | 1,2346 | 922.337.203.685.477,58 € | -123.456.789.012.345,6789
 Echo Ymd("CDate(""13.12.2026"")") & " | " & Ymd("DateValue(""3/4/2026"")") & " | " & Ymd("CDate(""13. März 2026 20:37"")") & " | " & IsDate("13.12.2026") & " " & IsDate("31.02.2026") & " | " & Ymd("CDate(""1,5"")")
 ' expect: 2026-12-13 0:0 | 2026-4-3 0:0 | 2026-3-13 20:37 | True False | 1899-12-31 12:0
 Echo UCase("größe äöü") & " " & LCase("ÄÖÜ STRAßE") & " " & StrComp("ÄRGER", "ärger", vbTextCompare) & " " & InStr(1, "GRÖSSE", "ö", vbTextCompare)
