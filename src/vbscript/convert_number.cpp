@@ -153,11 +153,14 @@ struct ScannedNumber {
   std::string ascii;
 };
 
-std::optional<ScannedNumber> scanNumber(ustring_view text, const Locale& loc, bool groups) {
+// Fills n (fresh) from text; false when text is no number.
+// Inlined into both callers: parseNumber is on the path of every text read
+// as a number.
+[[gnu::always_inline]] inline bool scanNumber(ustring_view text, const Locale& loc, bool groups,
+                                              ScannedNumber& n) {
   text = trimSpaces(text);
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) return false;
 
-  ScannedNumber n;
   if (text.size() >= 2 && text.front() == u'(' && text.back() == u')') {
     // Accounting form: (12) is -12.
     n.negative = true;
@@ -167,12 +170,12 @@ std::optional<ScannedNumber> scanNumber(ustring_view text, const Locale& loc, bo
     text.remove_prefix(1);
   }
   text = withoutCurrency(text, loc);
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) return false;
 
   if (text.front() == u'&') {
     n.radix = true;
     n.radixText = text.substr(1);
-    return n;
+    return true;
   }
 
   // A group separator that is a no-break space is also typed as a space.
@@ -198,29 +201,54 @@ std::optional<ScannedNumber> scanNumber(ustring_view text, const Locale& loc, bo
       mantissaDigits = true;
     }
   }
-  if (!mantissaDigits) return std::nullopt;
+  if (!mantissaDigits) return false;
   if (i < text.size() && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
     ascii += 'e';
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
-    if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
+    if (i >= text.size() || !isDigit(text[i])) return false;
     while (i < text.size() && isDigit(text[i])) ascii += static_cast<char>(text[i++]);
   }
-  if (i != text.size()) return std::nullopt;
-  return n;
+  return i == text.size();
 }
 
 }  // namespace
 
 std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool groups) {
-  std::optional<ScannedNumber> n = scanNumber(text, loc, groups);
-  if (!n) return std::nullopt;
-  if (n->radix) {
-    std::optional<double> v = parseRadix(n->radixText);
-    if (v && n->negative) *v = -*v;
+  // The common case, a short plain number ("7", "-12.5"), read without
+  // building the text from_chars takes: up to 15 digits are exact in a
+  // double, and dividing by an exact power of ten rounds correctly.
+  if (!text.empty() && text.size() <= 16) {
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool minus = text[0] == u'-';
+    size_t i = minus ? 1 : 0;
+    uint64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (; i < text.size(); ++i) {
+      if (isDigit(text[i])) {
+        digits = digits * 10 + (text[i] - u'0');
+        ++count;
+        if (decimals >= 0) ++decimals;
+      } else if (text[i] == loc.decimal && decimals < 0) {
+        decimals = 0;
+      } else {
+        break;
+      }
+    }
+    if (i == text.size() && count > 0) {
+      const double value = static_cast<double>(digits) / kPowers[decimals > 0 ? decimals : 0];
+      return minus ? -value : value;
+    }
+  }
+  ScannedNumber n;
+  if (!scanNumber(text, loc, groups, n)) return std::nullopt;
+  if (n.radix) {
+    std::optional<double> v = parseRadix(n.radixText);
+    if (v && n.negative) *v = -*v;
     return v;
   }
-  const std::string& ascii = n->ascii;
+  const std::string& ascii = n.ascii;
   double value = 0;
   auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
@@ -230,15 +258,16 @@ std::optional<double> parseNumber(ustring_view text, const Locale& loc, bool gro
   } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
     return std::nullopt;
   }
-  return n->negative ? -value : value;
+  return n.negative ? -value : value;
 }
 
 std::optional<int64_t> parseCurrencyExact(ustring_view text, const Locale& loc) {
-  std::optional<ScannedNumber> n = scanNumber(text, loc, true);
-  if (!n || n->radix || n->ascii.find('e') != std::string::npos) return std::nullopt;
+  ScannedNumber n;
+  if (!scanNumber(text, loc, true, n) || n.radix || n.ascii.find('e') != std::string::npos)
+    return std::nullopt;
   // Digits straight into the scaled integer: a double holds only 15 or 16 of
   // the 19 digits a Currency has. Past the fourth decimal, half to even.
-  const std::string& ascii = n->ascii;
+  const std::string& ascii = n.ascii;
   const size_t point = std::min(ascii.find('.'), ascii.size());
   constexpr uint64_t kLimit = uint64_t{1} << 63;  // magnitude of the most negative value
   uint64_t scaled = 0;
@@ -262,11 +291,11 @@ std::optional<int64_t> parseCurrencyExact(ustring_view text, const Locale& loc) 
     }
   }
   if (scaled == kLimit) {
-    if (!n->negative) return std::nullopt;
+    if (!n.negative) return std::nullopt;
     return INT64_MIN;
   }
   const int64_t v = static_cast<int64_t>(scaled);
-  return n->negative ? -v : v;
+  return n.negative ? -v : v;
 }
 
 ustring formatDouble(double d, const Locale& loc) { return formatFloat(d, 15, loc.decimal); }

@@ -14,6 +14,9 @@ Echo Show(CBool("false")) & " " & Show(CBool(0.1)) & " " & Show(CBool("#TRUE#"))
 ' expect: Boolean:False Boolean:True Boolean:True error 13 Boolean:False
 Echo Show(CDbl("1e3")) & " " & Show(CDbl(" 12 ")) & " " & Show(CSng(1 / 3)) & " " & Show(CCur(1.23456)) & " " & Show(CCur("12.5"))
 ' expect: Double:1000 Double:12 Single:0.3333333 Currency:1.2346 Currency:12.5
+' Short plain numbers read to the same double as the literal.
+Echo (CDbl("0.3") = 0.3) & " " & (CDbl("-1234567890.12345") = -1234567890.12345) & " " & (CDbl("9999999999999999") = 9999999999999999) & " " & (CDbl("0.000000000000001") = 1E-15) & " " & Show(CDbl("5.")) & " " & Show(CDbl("-.5")) & " " & Show("007" * 1) & " " & Try("CDbl(""-"")") & " " & Try("CDbl(""1.2.3"")")
+' expect: True True True True Double:5 Double:-0.5 Double:7 error 13 error 13
 ' Text to Currency keeps all 19 digits (no pass through a double), rounds
 ' half to even past the fourth decimal and overflows just past the range.
 Echo Show(CCur("123456789012345.1234")) & " " & Show(CCur("922337203685477.5807")) & " " & Show(CCur("-922337203685477.5808")) & " " & Try("CCur(""922337203685477.5808"")")
