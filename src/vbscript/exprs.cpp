@@ -475,13 +475,12 @@ struct GlobalCallNode final : Node {
     if (!isSet && !v.isObject() && isSimpleVector(entry->value, args.size())) {
       Value itmp;
       const Value& iv = fetch(in, args[0].get(), itmp);
-      if (fast::isSmallInt(iv.type()) && isSimpleVector(entry->value, 1)) {
-        // A whole-number index: no conversion can run code.
+      if (fast::isSmallInt(iv.type()) && isSimpleVector(entry->value, 1) && !entry->value.arr()->strings) {
+        // A whole-number index: no conversion can run code (an array of
+        // Strings converts the value: the way below).
         ArrayBody& b = entry->value.mutableArr();
         int64_t rel = static_cast<int64_t>(iv.asWholeNumber()) - b.lower[0];
         if (rel < 0 || rel >= b.count[0]) raise(errSubscript);
-        if (b.strings) [[unlikely]]
-          v = elementText(std::move(v), false);
         b.items[static_cast<size_t>(rel)] = std::move(v);
         return;
       }
