@@ -245,7 +245,8 @@ struct BinaryNode : Node {
     [[gnu::always_inline]] inline Value compute(Interp& in) {        \
       Value ta, tb;                                                   \
       const Value* left_ = &fetch(in, left.get(), ta);                \
-      if (left_ != &ta && right->shape == NodeShape::Other) {         \
+      if (left_ != &ta && right->shape == NodeShape::Other &&         \
+          left->shape != NodeShape::Const) {                          \
         ta = *left_; /* the right side may change the variable */     \
         left_ = &ta;                                                  \
       }                                                               \
