@@ -289,26 +289,33 @@ struct TextHolder {
   ustring text;
 };
 
+// The digit pairs "00" to "99" as two characters each.
+struct DigitPairs {
+  char16_t chars[200];
+  constexpr DigitPairs() : chars() {
+    for (int k = 0; k < 100; ++k) {
+      chars[2 * k] = static_cast<char16_t>(u'0' + k / 10);
+      chars[2 * k + 1] = static_cast<char16_t>(u'0' + k % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
 // The decimal digits of n, written backwards into the end of digits two at
 // a time.
 ustring_view wholeNumberText(int32_t n, char16_t (&digits)[12]) {
-  static constexpr char kPairs[] =
-      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   char16_t* end = digits + 12;
   char16_t* p = end;
   uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
   while (magnitude >= 100) {
-    const uint32_t pair = (magnitude % 100) * 2;
+    const uint32_t pair = magnitude % 100;
     magnitude /= 100;
     p -= 2;
-    p[0] = static_cast<char16_t>(kPairs[pair]);
-    p[1] = static_cast<char16_t>(kPairs[pair + 1]);
+    std::memcpy(p, kDigitPairs.chars + 2 * pair, 2 * sizeof(char16_t));
   }
   if (magnitude >= 10) {
     p -= 2;
-    p[0] = static_cast<char16_t>(kPairs[magnitude * 2]);
-    p[1] = static_cast<char16_t>(kPairs[magnitude * 2 + 1]);
+    std::memcpy(p, kDigitPairs.chars + 2 * magnitude, 2 * sizeof(char16_t));
   } else {
     *--p = static_cast<char16_t>(u'0' + magnitude);
   }
