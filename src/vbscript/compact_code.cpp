@@ -420,11 +420,25 @@ namespace {
 // Ends a frame the loop pushed: the caller's frame comes back, the first
 // `used` slots are emptied (objects held only there are released now, as the
 // tree does). On a normal return the temporaries are already Empty.
+// Empties the slots from `from` to `to` (one of them holds a counted body).
+[[gnu::noinline]] void clearSlots(Value* from, Value* to) {
+  for (; from != to; ++from) from->clear();
+}
+
 [[gnu::always_inline]] inline void dropFrame(Interp& in, CompactFrame& cf, uint32_t used) {
   in.setFrame(cf.f.caller);
   if (cf.f.extras) [[unlikely]] delete cf.f.extras;
-  Value* slots = cf.f.locals;
-  for (uint32_t k = 0; k < used; ++k) slots[k].clear();
+  // Numbers, the usual contents, are emptied here; the first string, array
+  // or object hands the rest to clearSlots.
+  Value* slot = cf.f.locals;
+  Value* end = slot + used;
+  for (; slot != end; ++slot) {
+    if (slot->isCounted()) [[unlikely]] {
+      clearSlots(slot, end);
+      break;
+    }
+    slot->clearPlain();
+  }
   --in.depth;
   --in.compactDepth;
 }

@@ -134,3 +134,32 @@ End Function
 Echo Via(CInt(30000), CInt(30000), 0) & " " & Via(CInt(1), CInt(2), 0) & " " & Via(CInt(1), 2, 0) & " " & Via(2147483647, 1, 0) & " " & _
     Via(-2147483647, -2, 0) & " " & Via(1, 2, 1) & " " & Via("1", 2, 0) & " " & Via(Null, 1, 0) & " " & T(Sum2(CInt(3), CInt(4), 0))
 ' expect: Long:60000 Integer:3 Integer:3 Double:2147483648 Double:-2147483649 Integer:3 Double:3 Null Integer:7
+
+' A function called from another one returns a number while its variables
+' hold numbers and objects: the objects end, in the order of their
+' variables, before the caller goes on.
+Class Noisy
+  Public Name
+  Private Sub Class_Terminate()
+    Echo "end " & Name
+  End Sub
+End Class
+Function Holder(k)
+  Dim n1, a, b, n2
+  n1 = k
+  Set a = New Noisy
+  a.Name = "a" & k
+  Set b = New Noisy
+  b.Name = "b" & k
+  n2 = 2
+  Holder = n1 + n2
+End Function
+Function CallsHolder()
+  CallsHolder = T(Holder(1) + Holder(CLng(2)))
+End Function
+Echo CallsHolder()
+' expect: end a1
+' expect: end b1
+' expect: end a2
+' expect: end b2
+' expect: Long:7
