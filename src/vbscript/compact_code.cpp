@@ -417,14 +417,14 @@ void redirectLoweredCalls(Interp& in, GlobalEntry* entry) {
 // ---- running ----
 namespace {
 
-// Ends a frame the loop pushed: the caller's frame comes back, the first
-// `used` slots are emptied (objects held only there are released now, as the
-// tree does). On a normal return the temporaries are already Empty.
 // Empties the slots from `from` to `to` (one of them holds a counted body).
 [[gnu::noinline]] void clearSlots(Value* from, Value* to) {
   for (; from != to; ++from) from->clear();
 }
 
+// Ends a frame the loop pushed: the caller's frame comes back, the first
+// `used` slots are emptied (objects held only there are released now, as the
+// tree does). On a normal return the temporaries are already Empty.
 [[gnu::always_inline]] inline void dropFrame(Interp& in, CompactFrame& cf, uint32_t used) {
   in.setFrame(cf.f.caller);
   if (cf.f.extras) [[unlikely]] delete cf.f.extras;
@@ -441,6 +441,25 @@ namespace {
   }
   --in.depth;
   --in.compactDepth;
+}
+
+// Returns a number from a call the loop made: `store` writes it into the
+// caller's temporary (emptied first), then the frame ends with its first
+// `used` slots emptied. Gives the caller's frame in base and the call
+// instruction, whose next one runs next.
+template <class Store>
+[[gnu::always_inline]] inline const Instr* returnNumber(Interp& in, Value*& base, uint32_t used, Store store) {
+  CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
+  const Instr* call = cf.call;
+  Value* callerTop = cf.callerTop;
+  Value* callerBase = cf.f.caller->locals;
+  Value& out = callerBase[call->a];
+  if (out.isCounted()) [[unlikely]] out.clear();
+  store(out);
+  dropFrame(in, cf, used);
+  in.stackTop = callerTop;
+  base = callerBase;
+  return call;
 }
 
 // After an error or a time-out: the frames above the entry frame are
@@ -662,16 +681,7 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
       else storeLet(to, from);
       NEXT();
     }
-    CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
-    const Instr* call = cf.call;
-    Value* callerTop = cf.callerTop;
-    Value* callerBase = cf.f.caller->locals;
-    Value& out = callerBase[call->a];
-    if (out.isCounted()) [[unlikely]] out.clear();
-    out.replacePlain(from);
-    dropFrame(in, cf, pc[1].b);
-    in.stackTop = callerTop;
-    base = callerBase;
+    const Instr* call = returnNumber(in, base, pc[1].b, [&](Value& out) { out.replacePlain(from); });
     JUMP_TO(call + 1);
   }
   op_AddReturn: {
@@ -687,16 +697,8 @@ void runLoop(Interp* interp, Proc* p, Frame* entryFrame) {
     int64_t r = int64_t{fast::smallInt(x)} + fast::smallInt(y);
     bool integers = fast::bothIntegers(x.type(), y.type());
     dropNumbers<false>(base, pc);
-    CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
-    const Instr* call = cf.call;
-    Value* callerTop = cf.callerTop;
-    Value* callerBase = cf.f.caller->locals;
-    Value& out = callerBase[call->a];
-    if (out.isCounted()) [[unlikely]] out.clear();
-    fast::storeInt64Fresh(out, r, integers);
-    dropFrame(in, cf, pc[1].b);
-    in.stackTop = callerTop;
-    base = callerBase;
+    const Instr* call =
+        returnNumber(in, base, pc[1].b, [&](Value& out) { fast::storeInt64Fresh(out, r, integers); });
     JUMP_TO(call + 1);
   }
   op_LoadFixed:
