@@ -8,6 +8,7 @@
 #include "interpreter/process.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/command_lookup.h"
 #include "platform/paths.h"
 #include "platform/process_start.h"
 #include "vbscript/errors.h"
@@ -86,7 +87,9 @@ MemberList pageObjectCoreMembers() {
       {"ExeFile", {{ArgKind::Text}},
        [](HostObject&, Args& a) {
          std::string command = platform::CodePage::active().encode(a.text(0));
-         if (platform::startDetached(command) < 0) vbs::raise(53);  // File not found
+         // A program that is not there is refused before the shell starts,
+         // which would otherwise run and fail where nobody sees it.
+         if (!platform::commandFound(command) || platform::startDetached(command) < 0) vbs::raise(53);
          PumpEvents();
          PumpEvents();
          return Value();
