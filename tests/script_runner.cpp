@@ -2,6 +2,8 @@
 //
 //   script_tests FILE.vbs          run FILE and compare with its expectations
 //   script_tests --run FILE.vbs    just run it and print the output (timing)
+//   script_tests --tree FILE.vbs   as the first form, with procedures run through
+//                                  the node tree instead of compact code
 //
 // Each file runs in a fresh Engine. A host object registered as "Me" with
 // global members provides `Echo value`, which writes the value's text (CStr
@@ -132,11 +134,12 @@ std::vector<std::string> includes(const std::string& source) {
 
 int main(int argc, char** argv) {
   bool runOnly = argc == 3 && std::string(argv[1]) == "--run";
-  if (argc != 2 && !runOnly) {
-    std::cerr << "usage: script_tests [--run] FILE.vbs\n";
+  bool tree = argc == 3 && std::string(argv[1]) == "--tree";
+  if (argc != 2 && !runOnly && !tree) {
+    std::cerr << "usage: script_tests [--run | --tree] FILE.vbs\n";
     return 2;
   }
-  const char* path = argv[runOnly ? 2 : 1];
+  const char* path = argv[argc - 1];
   std::string source;
   if (!readFile(path, source)) {
     std::cerr << "cannot read " << path << "\n";
@@ -148,6 +151,7 @@ int main(int argc, char** argv) {
   vbs::ErrorInfo error;
   {
     vbs::Engine engine;
+    if (tree) engine.setCompactCode(false);
     auto* host = new TestHost(output);
     engine.addObject(u"Me", host, true);
     ok = true;

@@ -8,4 +8,9 @@ foreach(case_file ${ZEZO_SCRIPT_CASES})
   string(REGEX REPLACE "\\.vbs$" "" case_name ${case_name})
   string(REPLACE "/" "." case_name ${case_name})
   add_test(NAME scripts.${case_name} COMMAND script_tests ${case_file})
+  # The corpus programs also run with every procedure through the node tree:
+  # both ways of running code must print the same.
+  if(case_name MATCHES "^corpus\\.")
+    add_test(NAME scripts.${case_name}.tree COMMAND script_tests --tree ${case_file})
+  endif()
 endforeach()
