@@ -16,10 +16,14 @@ namespace {
 constexpr int64_t kMaxArrayElements = int64_t(1) << 25;
 }
 
+// A compound statement begun under On Error Resume Next may turn handling
+// off in its body (On Error GoTo 0 inside an If): an error raised after that
+// leaves the procedure instead of resuming after the statement.
 Flow runGuarded(Interp& in, Stmt& s) {
   try {
     return s.exec(in);
   } catch (const ScriptError& e) {
+    if (!in.frame->resumeNext) throw;
     in.setErrFrom(e);
     in.errorSiteSet = false;
     return Flow::Normal;
