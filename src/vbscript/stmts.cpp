@@ -1,6 +1,7 @@
 // Executable statements.
 #include "vbscript/stmts.h"
 
+#include <iterator>
 #include <new>
 
 #include "vbscript/convert.h"
@@ -672,6 +673,35 @@ bool isLockedArray(const Value& v) { return v.isArray() && (v.arr()->fixed || v.
 struct ReDimStmt final : Stmt {
   std::vector<ReDimTarget> items;
   bool preserve = false;
+  // ReDim Preserve of an array no one else holds: its elements keep their
+  // places (only the last dimension may change), so the element vector is
+  // resized where it is, and growing one element at a time in a loop costs
+  // amortised constant time instead of a copy of the whole array each time.
+  // Elements cut off are destroyed after the array is whole again (their
+  // Class_Terminate may look at it). False when the array must be copied.
+  static bool resizeInPlace(ArrayBody& old, const std::vector<int32_t>& bounds, int64_t total) {
+    if (old.refs != 1 || old.pins) return false;
+    if (old.count.size() != bounds.size()) raise(errSubscript);
+    for (size_t d = 0; d + 1 < bounds.size(); ++d)
+      if (old.count[d] != bounds[d] + 1) raise(errSubscript);
+    const size_t want = static_cast<size_t>(total);
+    const size_t had = old.items.size();
+    std::vector<Value> dropped;
+    try {
+      if (want < had) {
+        dropped.assign(std::make_move_iterator(old.items.begin() + static_cast<std::ptrdiff_t>(want)),
+                       std::make_move_iterator(old.items.end()));
+      }
+      old.items.resize(want);
+    } catch (const std::bad_alloc&) {
+      raise(errOutOfMemory);
+    }
+    // A String array stays one; its new elements are empty Strings.
+    if (old.strings)
+      for (size_t i = had; i < want; ++i) old.items[i] = Value::string(u"");
+    old.count.back() = bounds.back() + 1;
+    return true;
+  }
   Flow exec(Interp& in) override {
     for (ReDimTarget& item : items) {
       {
@@ -693,6 +723,7 @@ struct ReDimStmt final : Stmt {
         total *= static_cast<int64_t>(ub) + 1;
         if (total > kMaxArrayElements) raise(errOutOfMemory);
       }
+      if (preserve && v.isArray() && !v.arr()->count.empty() && resizeInPlace(*v.arr(), bounds, total)) continue;
       auto* body = new ArrayBody();
       Value fresh = Value::adoptArray(body);
       for (int32_t ub : bounds) {
