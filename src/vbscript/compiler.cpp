@@ -732,7 +732,9 @@ class Compiler {
   }
 
   // Operands that cannot run script code (so evaluating them before the
-  // append is unobservable).
+  // append is unobservable). A built-in function on such operands is one
+  // too (Chr(13), UCase(x), CStr(n) in a line being built); Eval, Execute
+  // and GetRef bind apart from the built-ins and stay out.
   bool isInert(ast::Expr& e) {
     switch (e.kind) {
       case ExprKind::Literal: return true;
@@ -740,6 +742,14 @@ class Compiler {
         Binding b = resolve(static_cast<ast::Name&>(e).folded);
         return b.kind == Binding::Local || b.kind == Binding::Const || b.kind == Binding::Field ||
                b.kind == Binding::Pointer || (b.kind == Binding::Global && !b.entry->proc && !b.checkDeclared);
+      }
+      case ExprKind::Apply: {
+        auto& call = static_cast<ast::Apply&>(e);
+        if (call.callee->kind != ExprKind::Name || call.callee->paren) return false;
+        if (resolve(static_cast<ast::Name&>(*call.callee).folded).kind != Binding::Builtin) return false;
+        for (ast::ExprPtr& a : call.args)
+          if (!a || !isInert(*a)) return false;
+        return true;
       }
       case ExprKind::Binary: {
         auto& bin = static_cast<ast::Binary&>(e);

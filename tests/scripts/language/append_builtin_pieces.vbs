@@ -1,0 +1,43 @@
+' A line built with s = s & ... where the pieces call built-in functions:
+' the built-ins see the value before the append, a failing one leaves the
+' variable as it was, and it works alike for globals, locals and class
+' fields.
+Dim s, i
+s = ""
+For i = 1 To 300 : s = s & "ab" & Chr(13) & LCase("C") : Next
+Echo Len(s) & " " & (s = Replace(Space(300), " ", "ab" & vbCr & "c"))
+' expect: 1200 True
+s = "xyz"
+s = s & Len(s) & Right(s, 1) & UCase(Left(s, 1)) & Mid(s, 2, 1)
+Echo s
+' expect: xyz3zXy
+s = "keep"
+On Error Resume Next
+s = s & "x" & Chr(-1)
+Echo s & " " & Err.Number
+Err.Clear
+s = s & CStr(Empty) & CLng("nope")
+Echo s & " " & Err.Number
+On Error GoTo 0
+' expect: keep 5
+' expect: keep 13
+
+Class Named
+  Public Default Property Get Title() : Title = "named" : End Property
+End Class
+Class Report
+  Private text
+  Public Function Build(n)
+    Dim line, k
+    line = ""
+    For k = 1 To n : line = line & Hex(k * 255) & vbTab : text = text & String(k, "*") & Len(text) & " " : Next
+    Build = line & "| " & text
+  End Function
+End Class
+Dim r : Set r = New Report
+Echo r.Build(3)
+' expect: FF	1FE	2FD	| *0 **3 ***7 
+Dim o : Set o = New Named
+s = "<" : s = s & UCase(o) & ">" & TypeName(o)
+Echo s
+' expect: <NAMED>Named
