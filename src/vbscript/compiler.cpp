@@ -740,8 +740,9 @@ class Compiler {
       case ExprKind::Literal: return true;
       case ExprKind::Name: {
         Binding b = resolve(static_cast<ast::Name&>(e).folded);
-        return b.kind == Binding::Local || b.kind == Binding::Const || b.kind == Binding::Field ||
-               b.kind == Binding::Pointer || (b.kind == Binding::Global && !b.entry->proc && !b.checkDeclared);
+        return b.kind == Binding::Local || b.kind == Binding::Result || b.kind == Binding::Const ||
+               b.kind == Binding::Field || b.kind == Binding::Pointer ||
+               (b.kind == Binding::Global && !b.entry->proc && !b.checkDeclared);
       }
       case ExprKind::Apply: {
         auto& call = static_cast<ast::Apply&>(e);
@@ -783,7 +784,10 @@ class Compiler {
     }
     if (cur->kind != ExprKind::Name || static_cast<ast::Name*>(cur)->folded != name.folded) return nullptr;
     Binding b = resolve(name.folded, true);
-    if (b.kind != Binding::Local && b.kind != Binding::Global && b.kind != Binding::Field && b.kind != Binding::Pointer)
+    // A function's own name (its result) is a local too: F = F & ... builds
+    // the return value in place.
+    if (b.kind != Binding::Local && b.kind != Binding::Result && b.kind != Binding::Global &&
+        b.kind != Binding::Field && b.kind != Binding::Pointer)
       return nullptr;
     if (b.kind == Binding::Global && (b.entry->proc || b.checkDeclared)) return nullptr;
     for (ast::Expr* p : pieces)

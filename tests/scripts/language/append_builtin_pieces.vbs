@@ -41,3 +41,25 @@ Dim o : Set o = New Named
 s = "<" : s = s & UCase(o) & ">" & TypeName(o)
 Echo s
 ' expect: <NAMED>Named
+
+' A function's result built the same way, with its own value as a piece;
+' a recursive call among the pieces sees the result as it was.
+Function Numbered(n)
+  Dim k
+  Numbered = "<"
+  For k = 1 To n : Numbered = Numbered & Len(Numbered) & Chr(44) : Next
+End Function
+Function Nest(n)
+  Nest = "(" & n
+  If n > 0 Then Nest = Nest & Nest(n - 1)
+  Nest = Nest & ")"
+End Function
+Class Lines
+  Public Property Get Text()
+    Dim k
+    For k = 1 To 3 : Text = Text & "p" & k & LCase("Q") : Next
+  End Property
+End Class
+Dim page : Set page = New Lines
+Echo Numbered(5) & " " & Nest(3) & " " & page.Text
+' expect: <1,3,5,7,9, (3(2(1(0)))) p1qp2qp3q
