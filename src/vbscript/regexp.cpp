@@ -14,6 +14,31 @@
 namespace vbs {
 namespace {
 
+// Compiled patterns are shared by the RegExp objects using the same pattern
+// and flags: a helper that makes a New RegExp on each call (a validation
+// function called for every row) compiles its pattern once. The last few
+// patterns are kept; a bad pattern is never kept, so it fails at each use.
+std::shared_ptr<CompiledPattern> sharedPattern(const ustring& pattern, bool ignoreCase, bool multiline) {
+  struct Entry {
+    ustring pattern;
+    bool ignoreCase = false, multiline = false;
+    std::shared_ptr<CompiledPattern> code;
+  };
+  static constexpr size_t kKept = 16;
+  static Entry kept[kKept];
+  static size_t next = 0;
+  for (Entry& e : kept)
+    if (e.code && e.ignoreCase == ignoreCase && e.multiline == multiline && e.pattern == pattern) return e.code;
+  auto code = std::make_shared<CompiledPattern>(pattern, ignoreCase, multiline);
+  Entry& slot = kept[next];
+  next = (next + 1) % kKept;
+  slot.pattern = pattern;
+  slot.ignoreCase = ignoreCase;
+  slot.multiline = multiline;
+  slot.code = code;
+  return code;
+}
+
 class RegExp final : public HostObject {
  public:
   RegExp() : HostObject(members()) {}
@@ -22,7 +47,7 @@ class RegExp final : public HostObject {
   static const MemberTable& members();
 
   CompiledPattern& compiled() {
-    if (!compiled_) compiled_ = std::make_unique<CompiledPattern>(pattern_, ignoreCase_, multiline_);
+    if (!compiled_) compiled_ = sharedPattern(pattern_, ignoreCase_, multiline_);
     return *compiled_;
   }
 
@@ -151,7 +176,7 @@ class RegExp final : public HostObject {
   bool ignoreCase_ = false;
   bool global_ = false;
   bool multiline_ = false;
-  std::unique_ptr<CompiledPattern> compiled_;
+  std::shared_ptr<CompiledPattern> compiled_;
 };
 
 RegExp& self(HostObject& o) { return static_cast<RegExp&>(o); }
