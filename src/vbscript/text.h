@@ -64,8 +64,8 @@ std::u16string fromUtf8(std::string_view s);
 std::string toUtf8(std::u16string_view s);
 
 // Case mapping of one character for the scripts' own case rules (LCase,
-// UCase, text comparison): ASCII, Latin-1, Latin Extended-A, Greek and
-// Cyrillic letters; other characters map to themselves.
+// UCase, text comparison): the letters of the Basic Multilingual Plane
+// that have a case partner; other characters map to themselves.
 char16_t lowerChar(char16_t c);
 char16_t upperChar(char16_t c);
 

@@ -74,15 +74,28 @@ TEST(ValuesText, Utf8RoundTripAndInvalidInput) {
 TEST(ValuesText, CaseMapping) {
   const char16_t pairs[][2] = {{u'A', u'a'}, {u'\u00C9', u'\u00E9'}, {u'\u0160', u'\u0161'},
                                {u'\u0139', u'\u013A'}, {u'\u017D', u'\u017E'}, {u'\u0178', u'\u00FF'},
-                               {u'\u0391', u'\u03B1'}, {u'\u0410', u'\u0430'}, {u'\u0401', u'\u0451'}};
+                               {u'\u0391', u'\u03B1'}, {u'\u0410', u'\u0430'}, {u'\u0401', u'\u0451'},
+                               {u'\u0218', u'\u0219'}, {u'\u01CD', u'\u01CE'}, {u'\u03AA', u'\u03CA'},
+                               {u'\u1EA0', u'\u1EA1'}, {u'\u04D0', u'\u04D1'}, {u'\u0531', u'\u0561'},
+                               {u'\u24B6', u'\u24D0'}, {u'\uFF21', u'\uFF41'}, {u'\u0181', u'\u0253'}};
   for (const auto& p : pairs) {
     EXPECT_EQ(lowerChar(p[0]), p[1]);
     EXPECT_EQ(upperChar(p[1]), p[0]);
+    EXPECT_EQ(lowerChar(p[1]), p[1]);
+    EXPECT_EQ(upperChar(p[0]), p[0]);
   }
-  for (char16_t c : {u'1', u'\u00D7', u'\u00DF', u'\u20AC', u'\u0138'}) {
+  for (char16_t c : {u'1', u'\u00D7', u'\u00DF', u'\u20AC', u'\u0138', u'\u00B5', u'\u017F', u'\u212A',
+                     u'\u10D0', u'\u13A0', u'\uFFFF'}) {
     EXPECT_EQ(lowerChar(c), c);
     EXPECT_EQ(upperChar(c), c);
   }
+  // One-way partners: the Turkish I forms, the final sigma, a title-case
+  // digraph.
+  EXPECT_EQ(lowerChar(u'\u0130'), u'i');
+  EXPECT_EQ(upperChar(u'\u0131'), u'I');
+  EXPECT_EQ(upperChar(u'\u03C2'), u'\u03A3');
+  EXPECT_EQ(upperChar(u'\u01C5'), u'\u01C4');
+  EXPECT_EQ(lowerChar(u'\u01C5'), u'\u01C6');
 }
 
 }  // namespace

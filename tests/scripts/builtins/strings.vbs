@@ -42,6 +42,10 @@ Echo Try("InStrRev(""abc"", ""a"", 0)") & " " & Try("InStrRev(Null, ""a"")")
 ' Case mapping covers the accented letters of the code pages.
 Echo UCase("abc žluťoučký kůň ß") & " " & LCase("ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP Ÿ")
 ' expect: ABC ŽLUŤOUČKÝ KŮŇ ß árvíztűrő tükörfúrógép ÿ
+' Beyond them too: Turkish I forms, comma-below, digraphs, Greek, Vietnamese,
+' circled letters; text comparison follows the same pairs.
+Echo UCase("ıiș ǅ ϊ ạ ⓐ") & " " & LCase("İȘ ǅ Ϊ Ạ Ⓐ") & " " & InStr(1, "xȘ", "ș", vbTextCompare) & StrComp("ǆ", "Ǆ", 1)
+' expect: IIȘ Ǆ Ϊ Ạ Ⓐ iș ǆ ϊ ạ ⓐ 20
 Echo Show(UCase(Null)) & " " & UCase(True) & " " & LCase(1.5E+20)
 ' expect: Null TRUE 1.5e+20
 
