@@ -190,8 +190,10 @@ class Value {
   // A string of n characters that the caller writes through out before the
   // value is read.
   static Value uninitString(size_t n, char16_t*& out) {
-    Value r(vtString);
+    // Allocated first: a failing allocation must not leave a String value
+    // without a body behind for the unwinding to release.
     StringBody* b = StringBody::allocate(n);
+    Value r(vtString);
     b->length = static_cast<uint32_t>(n);
     r.u_.s = b;
     out = b->chars();

@@ -30,6 +30,24 @@ TEST(ValuesErrors, StandardMessagesForRuntimeAndSyntaxErrors) {
   for (const auto& c : cases) EXPECT_EQ(u8(std::u16string(standardMessage(c.number))), c.message) << c.number;
 }
 
+TEST(ValuesErrors, StringBeyondTheLimitIsOutOfMemory) {
+  // The refused allocation raises 7 and leaves no half-made String for the
+  // unwinding to release.
+  for (size_t n : {size_t{1} << 31, size_t{1} << 40}) {
+    EXPECT_EQ(errorOf([n] {
+                char16_t* out = nullptr;
+                Value v = Value::uninitString(n, out);
+              }),
+              7)
+        << n;
+  }
+  char16_t* out = nullptr;
+  Value ok = Value::uninitString(2, out);
+  out[0] = u'o';
+  out[1] = u'k';
+  EXPECT_EQ(ok.str(), u"ok");
+}
+
 TEST(ValuesErrors, RaiseCarriesNumberAndDescription) {
   try {
     vbs::raise(errOverflow);
