@@ -21,23 +21,9 @@
 namespace vbs {
 namespace {
 
-// Simple case folding for text-mode keys: ASCII, Latin-1, Latin Extended-A,
-// Greek and Cyrillic, which covers the single-byte code pages pages use.
-char16_t foldKeyChar(char16_t c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x178) return 0xFF;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-      return (c & 1) ? static_cast<char16_t>(c + 1) : c;
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    return (c & 1) ? c : static_cast<char16_t>(c + 1);
-  }
-  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return static_cast<char16_t>(c + 32);
-  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 32);
-  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 80);
-  return c;
-}
+// Text-mode keys compare their letters in lower case, by the same case
+// pairs as LCase and text comparison.
+char16_t foldKeyChar(char16_t c) { return lowerChar(c); }
 
 enum class KeyKind : uint8_t { Text, Number, Boolean, Empty, Null, Object, Error };
 

@@ -26,3 +26,7 @@ t.CompareMode = vbTextCompare
 t.Add "Name", "x"
 ' expect: 1 x True 1
 Echo t.CompareMode & " " & t("NAME") & " " & t.Exists("name") & " " & t.Count
+' The case pairs are those of LCase, beyond the Latin-1 letters too.
+t.Add "Șir Ά", "y"
+' expect: y True False 2
+Echo t("șIR ά") & " " & t.Exists("ȘIR Ά") & " " & t.Exists("sir a") & " " & t.Count
