@@ -48,7 +48,24 @@ std::span<const Letter> lettersOf(const Locale& loc) {
   }
 }
 
-uint32_t weight(char16_t base, uint8_t rank = 0) { return (uint32_t{base} << 8) | rank; }
+// Letters and digits weigh above every symbol; among themselves symbols
+// keep the order of their codes.
+uint32_t weight(char16_t base, uint8_t rank = 0) { return (uint32_t{1} << 24) | (uint32_t{base} << 8) | rank; }
+
+// Hyphens and apostrophes do not count between letters: "co-op" sorts with
+// "coop", just after it.
+bool ignorable(char16_t c) { return c == u'-' || c == u'\''; }
+
+// Punctuation, spaces and signs: the ASCII ones that are neither digits nor
+// letters, those of Latin-1 but for the feminine and masculine ordinals,
+// the micro sign and the superscript digits and fractions, and the general
+// punctuation and currency blocks.
+bool isSymbol(char16_t c) {
+  if (c < 0x80) return !((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
+  if (c >= 0xA0 && c <= 0xBF)
+    return c != 0xAA && c != 0xB2 && c != 0xB3 && c != 0xB5 && c != 0xB9 && c != 0xBA && c < 0xBC;
+  return c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x20CF);
+}
 
 // The primary weights of a text: one per letter (two for æ, ß, ĳ, œ).
 std::vector<uint32_t> primaryWeights(std::u16string_view s, std::span<const Letter> letters) {
@@ -56,6 +73,15 @@ std::vector<uint32_t> primaryWeights(std::u16string_view s, std::span<const Lett
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
     const char16_t c = lowerChar(s[i]);
+    if (ignorable(c)) {
+      ++i;
+      continue;
+    }
+    if (isSymbol(c)) {
+      out.push_back(uint32_t{c} << 8);
+      ++i;
+      continue;
+    }
     if (c >= 0x80) {
       const Letter* own = nullptr;
       for (const Letter& l : letters)
@@ -97,21 +123,29 @@ std::vector<uint32_t> primaryWeights(std::u16string_view s, std::span<const Lett
   return out;
 }
 
-int sign(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
-
 }  // namespace
 
 int collate(std::u16string_view a, std::u16string_view b, const Locale& loc) {
   const std::span<const Letter> letters = lettersOf(loc);
   const std::vector<uint32_t> x = primaryWeights(a, letters), y = primaryWeights(b, letters);
   if (x != y) return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end()) ? -1 : 1;
-  // Equal letters: the accents decide, in the order of the characters.
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t p = lowerChar(a[i]), q = lowerChar(b[i]);
-    if (p != q) return p < q ? -1 : 1;
+  // Equal letters: the accents decide, in the order of the characters, then
+  // the hyphens and apostrophes (a text without them first).
+  std::u16string p, q;
+  for (char16_t c : a)
+    if (!ignorable(c)) p += lowerChar(c);
+  for (char16_t c : b)
+    if (!ignorable(c)) q += lowerChar(c);
+  const size_t n = std::min(p.size(), q.size());
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return p[i] < q[i] ? -1 : 1;
+  if (p.size() != q.size()) return p.size() < q.size() ? -1 : 1;
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char16_t c = lowerChar(a[i]), d = lowerChar(b[i]);
+    if (c != d) return c < d ? -1 : 1;
   }
-  return sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
+  return 0;
 }
 
 }  // namespace vbs

@@ -1,7 +1,8 @@
 // The order of text compared without regard to case (StrComp with
 // vbTextCompare): accented letters sort with their base letter, and the
 // letters a locale's alphabet keeps apart (Czech č and ch, Polish ł,
-// Hungarian ö and cs, Spanish ñ) sort after it.
+// Hungarian ö and cs, Spanish ñ) sort after it. Punctuation and signs come
+// before digits and letters; hyphens and apostrophes only break ties.
 #pragma once
 
 #include <string_view>

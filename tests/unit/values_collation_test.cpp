@@ -17,12 +17,17 @@ TEST(ValuesCollation, OrderPerLocale) {
     const char* b;
     int expected;
   } cases[] = {
-      // English-US: ASCII keeps code order without case; accents go with the base letter.
+      // English-US: letters and digits in code order without case; accents go with the base letter.
       {1033, "a", "B", -1}, {1033, "_", "a", -1}, {1033, "abc", "ABC", 0}, {1033, "ab", "abc", -1},
       {1033, "é", "f", -1}, {1033, "e", "é", -1}, {1033, "É", "é", 0}, {1033, "éa", "eb", -1},
       {1033, "z", "ä", 1}, {1033, "č", "d", -1}, {1033, "ch", "h", -1}, {1033, "ł", "m", -1},
       {1033, "straße", "strasse", 1}, {1033, "straße", "strasze", -1}, {1033, "œuvre", "oeuvre", 1},
       {1033, "α", "z", 1},
+      // Symbols before digits and letters; hyphens and apostrophes only
+      // break ties.
+      {1033, "{", "a", -1}, {1033, "~x", "0", -1}, {1033, "9", "a", -1}, {1033, "«", "a", -1},
+      {1033, "€", "1", -1}, {1033, "a b", "ab", -1}, {1033, "_", "~", -1}, {1033, "co-op", "coop", 1},
+      {1033, "co-op", "coo", 1}, {1033, "co-op", "cop", -1}, {1033, "it's", "its", 1}, {1033, "Co-op", "co-op", 0},
       // German and French: accents only break ties.
       {1031, "ä", "b", -1}, {1031, "Äpfel", "Apfel", 1}, {1031, "ärger", "Arzt", -1},
       {1036, "côte", "coté", 1}, {1036, "cote", "côte", -1}, {1036, "élan", "Elan", 1},

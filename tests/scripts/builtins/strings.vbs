@@ -64,6 +64,10 @@ Echo String(2, 138) & " " & Show(String(2, Null)) & " " & Try("String(2, """")")
 ' StrComp: binary by default (upper case first), text with 1.
 Echo StrComp("a", "B") & " " & StrComp("a", "B", 1) & " " & StrComp("abc", "ABC", vbTextCompare) & " " & StrComp("ab", "abc") & " " & Show(StrComp("a", Null))
 ' expect: 1 -1 0 -1 Null
+' Text order puts signs before digits and letters and passes over hyphens
+' and apostrophes but to break a tie.
+Echo StrComp("~", "a", 1) & StrComp("{", "0", 1) & " " & StrComp("~", "a") & " " & StrComp("co-op", "coop", 1) & StrComp("co-op", "coo", 1) & " " & StrComp("coop", "co-op", 0)
+' expect: -1-1 1 11 1
 Echo TypeName(StrComp("a", "a")) & " " & Try("StrComp(""a"", ""b"", 5)")
 ' expect: Integer error 5
 
