@@ -63,3 +63,19 @@ End Class
 Dim page : Set page = New Lines
 Echo Numbered(5) & " " & Nest(3) & " " & page.Text
 ' expect: <1,3,5,7,9, (3(2(1(0)))) p1qp2qp3q
+
+' Appending never changes another variable holding the same text, and goes
+' through a ByRef parameter to the caller's variable or array element.
+Sub AddTo(ByRef text) : text = text & "x" & Len(text) : End Sub
+Function Snapshot(n)
+  Dim k, before
+  Snapshot = "a" : before = Snapshot
+  For k = 1 To n : Snapshot = Snapshot & UCase("b") & Len(Snapshot) : Next
+  Snapshot = Snapshot & "|" & before
+End Function
+Dim copy, cells(1)
+s = "ab" : copy = s
+AddTo s : AddTo s
+cells(0) = "q" : AddTo cells(0)
+Echo s & " " & copy & " " & cells(0) & " " & Snapshot(3)
+' expect: abx2x4 ab qx1 aB1B3B5|a
