@@ -465,8 +465,10 @@ template <class Store>
 // After an error or a time-out: the frames above the entry frame are
 // dropped; the innermost one names the statement that failed.
 [[gnu::noinline]] void unwind(Interp& in, uint32_t floor, const Instr* pc, bool scriptError) {
-  // A statement run through the tree has set the current statement itself.
-  if (pc->op != CodeOp::Exec) in.frame->current = pc->site;
+  // A statement run through the tree (Exec, or a Statement guard under On
+  // Error Resume Next) has set the current statement itself, down to the
+  // nested statement that failed.
+  if (pc->op != CodeOp::Exec && pc->op != CodeOp::Statement) in.frame->current = pc->site;
   while (in.compactDepth > floor) {
     CompactFrame& cf = in.compactFrames[in.compactDepth - 1];
     if (scriptError && !in.errorSiteSet) {
