@@ -3,6 +3,7 @@
 // runner; every other case goes to the general operators.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "vbscript/operators.h"
@@ -48,7 +49,10 @@ template <class Ops>
 [[gnu::always_inline]] inline Value apply(const Value& a, const Value& b) {
   VarType x = a.type(), y = b.type();
   if (bothSmallInts(x, y)) return fromInt64(Ops::ints(smallInt(a), smallInt(b)), bothIntegers(x, y));
-  if (x == vtDouble && y == vtDouble) return Value::dbl(Ops::doubles(a.asDouble(), b.asDouble()));
+  if (x == vtDouble && y == vtDouble) {
+    const double r = Ops::doubles(a.asDouble(), b.asDouble());
+    if (std::isfinite(r)) [[likely]] return Value::dbl(r);  // else the general operator raises 6
+  }
   return Ops::general(a, b);
 }
 
@@ -76,10 +80,13 @@ template <class Ops>
     return true;
   }
   if (x == vtDouble && y == vtDouble) {
-    out.setDouble(Ops::doubles(a.asDouble(), b.asDouble()));
-    return true;
+    const double r = Ops::doubles(a.asDouble(), b.asDouble());
+    if (std::isfinite(r)) [[likely]] {
+      out.setDouble(r);
+      return true;
+    }
   }
-  return false;
+  return false;  // a Double beyond range: the general operator raises 6
 }
 
 // n Mod d for a divisor d of 2 or more through reciprocalOf(d): a multiply in

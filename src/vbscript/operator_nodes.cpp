@@ -262,8 +262,10 @@ struct BinaryNode : Node {
   };
 
 VBS_BINARY_NODE(DivNode, {
-  if (a.type() == vtDouble && b.type() == vtDouble && b.asDouble() != 0)
-    return Value::dbl(a.asDouble() / b.asDouble());
+  if (a.type() == vtDouble && b.type() == vtDouble && b.asDouble() != 0) {
+    const double r = a.asDouble() / b.asDouble();
+    if (std::isfinite(r)) [[likely]] return Value::dbl(r);
+  }
   return opDiv(a, b);
 })
 VBS_BINARY_NODE(IntDivNode, {
