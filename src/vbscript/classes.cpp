@@ -11,7 +11,7 @@ namespace vbs {
 
 ClassInstance::ClassInstance(Interp* engine, ClassDef* cls)
     : engine_(engine), cls_(cls), fields_(cls->nFields) {
-  for (auto& [index, bounds] : cls->fixedArrays) fields_[index] = makeFixedArray(bounds);
+  for (auto& [index, bounds] : cls->fixedArrays) makeFixedArray(fields_[index], bounds);
   nextLive = engine_->liveInstances;
   if (nextLive) nextLive->prevLive = this;
   engine_->liveInstances = this;

@@ -266,7 +266,7 @@ class Compiler {
             if (local) {
               auto& cell = (*scope_->extras)[v.folded];
               if (!cell) cell = std::make_unique<Value>();
-              if (v.isArray && !v.bounds.empty()) *cell = makeFixedArray(v.bounds);
+              if (v.isArray && !v.bounds.empty()) makeFixedArray(*cell, v.bounds);
             } else {
               GlobalEntry* e = touch(in_.global(v.folded, true, v.name));
               if (e->proc || e->cls) syntaxError(1041, v.line, v.column);
@@ -276,6 +276,7 @@ class Compiler {
               // when the text runs, a fixed one when its Dim runs.
               if (v.isArray && e->value.isArray()) unit_.redeclaresArray = true;
               if (v.isArray && v.bounds.empty()) unit_.fixedArrays.emplace_back(e, kDynamicArrayBounds);
+              if (v.isArray && !v.bounds.empty()) e->fixedArray = true;
             }
           }
           break;
@@ -707,6 +708,33 @@ class Compiler {
     return expr(e);
   }
 
+  // Whether the variable e names may hold the fixed-size array its own Dim
+  // made: a local, field or global declared with bounds, or a ByRef
+  // parameter (passed such a variable). A plain local, a ByVal parameter,
+  // the function result and a variable declared without bounds hold at most
+  // a copy of one, which is dynamic.
+  bool mayHoldFixedArray(ast::Expr& e) {
+    if (e.kind != ExprKind::Name) return true;
+    Binding b = resolve(static_cast<ast::Name&>(e).folded);
+    auto declaredWithBounds = [&b](const std::vector<std::pair<uint32_t, std::vector<int32_t>>>& arrays) {
+      for (auto& [slot, bounds] : arrays)
+        if (slot == b.slot) return bounds != kDynamicArrayBounds;
+      return false;
+    };
+    switch (b.kind) {
+      case Binding::Result: return false;
+      case Binding::Local: {
+        const Proc* p = scope_->proc;
+        if (!p) return true;
+        if (b.slot < p->nParams) return !p->byVal[b.slot];
+        return declaredWithBounds(p->fixedArrays);
+      }
+      case Binding::Field: return !scope_->cls || declaredWithBounds(scope_->cls->fixedArrays);
+      case Binding::Global: return b.entry->fixedArray;
+      default: return true;
+    }
+  }
+
   // ---- statements ----
   // Where a part of a compound statement is written (see StmtSite).
   StmtPtr site(uint32_t line, uint32_t column) {
@@ -843,18 +871,24 @@ class Compiler {
         return nullptr;
       case StmtKind::ReDim: {
         auto& r = static_cast<ast::ReDim&>(s);
-        std::vector<ReDimTarget> items;
+        std::vector<ArrayTarget> items;
         for (auto& item : r.items) {
-          ReDimTarget t;
+          ArrayTarget t;
           t.storage = target(*item.target, true);
           t.bounds = exprs(item.bounds);
+          t.mayBeFixed = mayHoldFixedArray(*item.target);
           items.push_back(std::move(t));
         }
         return makeReDim(std::move(items), r.preserve);
       }
       case StmtKind::Erase: {
-        std::vector<NodePtr> targets;
-        for (auto& t : static_cast<ast::Erase&>(s).targets) targets.push_back(target(*t));
+        std::vector<ArrayTarget> targets;
+        for (auto& e : static_cast<ast::Erase&>(s).targets) {
+          ArrayTarget t;
+          t.storage = target(*e);
+          t.mayBeFixed = mayHoldFixedArray(*e);
+          targets.push_back(std::move(t));
+        }
         return makeErase(std::move(targets));
       }
       case StmtKind::If: {

@@ -152,7 +152,7 @@ void raiseWrongArgs(Proc* p) {
 }
 
 void setUpFrame(Proc* p, Value* base) {
-  for (auto& [slot, bounds] : p->fixedArrays) base[slot] = makeFixedArray(bounds);
+  for (auto& [slot, bounds] : p->fixedArrays) makeFixedArray(base[slot], bounds);
   for (auto& [slot, value] : p->consts) base[slot] = value;
 }
 
@@ -267,7 +267,7 @@ bool Interp::runHost(std::u16string_view text) {
   errorSiteSet = false;
   bool ok = true;
   try {
-    for (auto& [entry, bounds] : u->fixedArrays) entry->value = makeFixedArray(bounds);
+    for (auto& [entry, bounds] : u->fixedArrays) makeFixedArray(entry->value, bounds);
     runTopLevel(*this, *u, f);
   } catch (const ScriptError& e) {
     recordError(e, errorSiteSet ? errorSite : f.current);
@@ -344,7 +344,7 @@ void Interp::runDynamic(std::u16string_view text, DynamicScope scope) {
   } restore{*this, saved, u};
   try {
     if (u->redeclaresArray) raise(errTypeMismatch);
-    for (auto& [entry, bounds] : u->fixedArrays) entry->value = makeFixedArray(bounds);
+    for (auto& [entry, bounds] : u->fixedArrays) makeFixedArray(entry->value, bounds);
     runBlock(*this, u->top);
   } catch (const ScriptError&) {
     // Reported at the statement that ran the text: the text goes away.

@@ -31,10 +31,13 @@ Flow runGuarded(Interp& in, Stmt& s) {
   }
 }
 
-Value makeFixedArray(const std::vector<int32_t>& upperBounds) {
+void makeFixedArray(Value& cell, const std::vector<int32_t>& upperBounds) {
   auto* body = new ArrayBody();
   Value holder = Value::adoptArray(body);
-  if (upperBounds == kDynamicArrayBounds) return holder;
+  if (upperBounds == kDynamicArrayBounds) {
+    cell = std::move(holder);
+    return;
+  }
   int64_t total = 1;
   for (int32_t ub : upperBounds) {
     if (ub < -1) raise(errSubscript);
@@ -45,7 +48,8 @@ Value makeFixedArray(const std::vector<int32_t>& upperBounds) {
   }
   body->items.resize(static_cast<size_t>(total));
   body->fixed = true;
-  return holder;
+  body->owner = &cell;
+  cell = std::move(holder);
 }
 
 namespace {
@@ -663,15 +667,22 @@ struct DimGlobalArraysStmt final : Stmt {
   std::vector<std::pair<Value*, std::vector<int32_t>>> arrays;  // global cell, upper bounds
   explicit DimGlobalArraysStmt(std::vector<std::pair<Value*, std::vector<int32_t>>> a) : arrays(std::move(a)) {}
   Flow exec(Interp&) override {
-    for (auto& [cell, bounds] : arrays) *cell = makeFixedArray(bounds);
+    for (auto& [cell, bounds] : arrays) makeFixedArray(*cell, bounds);
     return Flow::Normal;
   }
 };
 
-bool isLockedArray(const Value& v) { return v.isArray() && (v.arr()->fixed || v.arr()->locks); }
+// Whether v, the variable t names (a parameter's reference followed), holds
+// the fixed-size array it was declared with.
+bool isFixedArray(const Value& v, const ArrayTarget& t) {
+  return t.mayBeFixed && v.isArray() && v.arr()->fixed && v.arr()->owner == &v;
+}
+bool isLockedArray(const Value& v, const ArrayTarget& t) {
+  return v.isArray() && (v.arr()->locks || isFixedArray(v, t));
+}
 
 struct ReDimStmt final : Stmt {
-  std::vector<ReDimTarget> items;
+  std::vector<ArrayTarget> items;
   bool preserve = false;
   // ReDim Preserve of an array no one else holds: its elements keep their
   // places (only the last dimension may change), so the element vector is
@@ -700,15 +711,19 @@ struct ReDimStmt final : Stmt {
     if (old.strings)
       for (size_t i = had; i < want; ++i) old.items[i] = Value::string(u"");
     old.count.back() = bounds.back() + 1;
+    // A copy of a fixed-size array that its variable no longer shares (a
+    // function's result): from now on a dynamic array.
+    old.fixed = false;
+    old.owner = nullptr;
     return true;
   }
   Flow exec(Interp& in) override {
-    for (ReDimTarget& item : items) {
+    for (ArrayTarget& item : items) {
       {
         // A fixed or locked array fails before its new bounds are looked at.
         CallHold none;
         const Value* current = item.storage->address(in, none);
-        if (current && isLockedArray(current->deref())) raise(errArrayLocked);
+        if (current && isLockedArray(*current, item)) raise(errArrayLocked);
       }
       std::vector<int32_t> bounds;
       for (NodePtr& b : item.bounds) bounds.push_back(toLong(b->eval(in)));
@@ -716,7 +731,7 @@ struct ReDimStmt final : Stmt {
       Value* storage = item.storage->address(in, none);
       if (!storage) raise(errIllegalAssign);
       Value& v = *storage;
-      if (isLockedArray(v)) raise(errArrayLocked);
+      if (isLockedArray(v, item)) raise(errArrayLocked);
       int64_t total = 1;
       for (int32_t ub : bounds) {
         if (ub < -1) raise(errSubscript);
@@ -759,14 +774,14 @@ struct ReDimStmt final : Stmt {
 };
 
 struct EraseStmt final : Stmt {
-  std::vector<NodePtr> targets;
+  std::vector<ArrayTarget> targets;
   Flow exec(Interp& in) override {
-    for (NodePtr& t : targets) {
+    for (ArrayTarget& t : targets) {
       CallHold none;
-      Value* storage = t->address(in, none);
+      Value* storage = t.storage->address(in, none);
       if (!storage || !storage->isArray()) raise(errTypeMismatch);
       if (storage->arr()->locks) raise(errArrayLocked);
-      if (storage->arr()->fixed) {
+      if (isFixedArray(*storage, t)) {
         ArrayBody& b = storage->mutableArr();
         for (Value& e : b.items) e = Value();
       } else {
@@ -876,13 +891,13 @@ StmtPtr makeRandomize(NodePtr seed) {
   s->seed = std::move(seed);
   return s;
 }
-StmtPtr makeReDim(std::vector<ReDimTarget> items, bool preserve) {
+StmtPtr makeReDim(std::vector<ArrayTarget> items, bool preserve) {
   auto s = std::make_unique<ReDimStmt>();
   s->items = std::move(items);
   s->preserve = preserve;
   return s;
 }
-StmtPtr makeErase(std::vector<NodePtr> targets) {
+StmtPtr makeErase(std::vector<ArrayTarget> targets) {
   auto s = std::make_unique<EraseStmt>();
   s->targets = std::move(targets);
   return s;

@@ -37,18 +37,25 @@ StmtPtr makeExit(Flow flow);
 StmtPtr makeOnError(bool resumeNext);
 StmtPtr makeWith(NodePtr slot, NodePtr object, Block body);
 StmtPtr makeRandomize(NodePtr seed);
-struct ReDimTarget {
+// A variable that ReDim or Erase works on. A fixed-size array is fixed only
+// in the variable its Dim declared with bounds (its owner), reached directly
+// or through ByRef parameters; anywhere else it is a copy, which ReDim and
+// Erase treat as the dynamic array it is. mayBeFixed is false for targets
+// that cannot be such a variable (a plain local, a ByVal parameter, a
+// variable declared without bounds).
+struct ArrayTarget {
   NodePtr storage;  // a variable node
-  std::vector<NodePtr> bounds;
+  std::vector<NodePtr> bounds;  // ReDim's new upper bounds
+  bool mayBeFixed = true;
 };
-StmtPtr makeReDim(std::vector<ReDimTarget> items, bool preserve);
-StmtPtr makeErase(std::vector<NodePtr> targets);
+StmtPtr makeReDim(std::vector<ArrayTarget> items, bool preserve);
+StmtPtr makeErase(std::vector<ArrayTarget> targets);
 // The upper bounds of `Dim a()`: a dynamic array with no elements yet.
 inline const std::vector<int32_t> kDynamicArrayBounds{INT32_MIN};
 // Dim a(3) outside procedures: the global array is made when the Dim runs.
 StmtPtr makeDimGlobalArrays(std::vector<std::pair<Value*, std::vector<int32_t>>> arrays);
-// Creates the array a Dim declares: fixed-size (Dim a(3, 4)), or dynamic
-// and empty for kDynamicArrayBounds.
-Value makeFixedArray(const std::vector<int32_t>& upperBounds);
+// Puts in cell the array a Dim declares: fixed-size (Dim a(3, 4)), owned
+// by cell, or dynamic and empty for kDynamicArrayBounds.
+void makeFixedArray(Value& cell, const std::vector<int32_t>& upperBounds);
 
 }  // namespace vbs

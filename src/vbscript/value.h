@@ -82,6 +82,9 @@ struct ArrayBody {
   // the array that was passed.
   uint16_t pins = 0;
   bool fixed = false;           // declared with bounds: Dim a(5)
+  // The variable that Dim made a fixed body for. Copies share the body (and
+  // the flag); ReDim and Erase treat it as fixed only in that variable.
+  const Value* owner = nullptr;
   // An array of Strings (what Split and Filter return): VarType 8200, and
   // a value stored in it becomes a String.
   bool strings = false;
