@@ -276,7 +276,6 @@ class Compiler {
               // when the text runs, a fixed one when its Dim runs.
               if (v.isArray && e->value.isArray()) unit_.redeclaresArray = true;
               if (v.isArray && v.bounds.empty()) unit_.fixedArrays.emplace_back(e, kDynamicArrayBounds);
-              if (v.isArray && !v.bounds.empty()) e->fixedArray = true;
             }
           }
           break;
@@ -709,10 +708,10 @@ class Compiler {
   }
 
   // Whether the variable e names may hold the fixed-size array its own Dim
-  // made: a local, field or global declared with bounds, or a ByRef
-  // parameter (passed such a variable). A plain local, a ByVal parameter,
-  // the function result and a variable declared without bounds hold at most
-  // a copy of one, which is dynamic.
+  // made: a local or field declared with bounds, a global (ExecuteGlobal may
+  // declare it later), or a ByRef parameter (passed such a variable). A
+  // plain local, a ByVal parameter, the function result and a field declared
+  // without bounds hold at most a copy of one, which is dynamic.
   bool mayHoldFixedArray(ast::Expr& e) {
     if (e.kind != ExprKind::Name) return true;
     Binding b = resolve(static_cast<ast::Name&>(e).folded);
@@ -730,7 +729,6 @@ class Compiler {
         return declaredWithBounds(p->fixedArrays);
       }
       case Binding::Field: return !scope_->cls || declaredWithBounds(scope_->cls->fixedArrays);
-      case Binding::Global: return b.entry->fixedArray;
       default: return true;
     }
   }

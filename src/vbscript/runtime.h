@@ -62,7 +62,6 @@ struct GlobalEntry {
   ClassDef* cls = nullptr;
   bool declared = false;  // Dim, Const, procedure, class, or assigned
   bool isConst = false;
-  bool fixedArray = false;  // declared with bounds: Dim a(3)
 };
 
 struct ClassMember {

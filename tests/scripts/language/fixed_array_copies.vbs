@@ -45,6 +45,13 @@ keep(1) = "k1"
 EraseRef keep
 Echo UBound(keep) & " [" & keep(1) & "]"
 ' expect: 1 []
+' A global declared with bounds by later text is fixed for code compiled before.
+ExecuteGlobal "Dim lateG(1)"
+On Error Resume Next
+ReDim lateG(4)
+Echo Err.Number & " " & UBound(lateG)
+' expect: 10 1
+On Error GoTo 0
 ' The same inside procedures and classes.
 Class Holder
   Public fixedF(1)
