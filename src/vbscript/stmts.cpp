@@ -3,6 +3,7 @@
 
 #include <iterator>
 #include <new>
+#include <span>
 
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
@@ -690,7 +691,7 @@ struct ReDimStmt final : Stmt {
   // amortised constant time instead of a copy of the whole array each time.
   // Elements cut off are destroyed after the array is whole again (their
   // Class_Terminate may look at it). False when the array must be copied.
-  static bool resizeInPlace(ArrayBody& old, const std::vector<int32_t>& bounds, int64_t total) {
+  static bool resizeInPlace(ArrayBody& old, std::span<const int32_t> bounds, int64_t total) {
     if (old.refs != 1 || old.pins) return false;
     if (old.count.size() != bounds.size()) raise(errSubscript);
     for (size_t d = 0; d + 1 < bounds.size(); ++d)
@@ -725,8 +726,13 @@ struct ReDimStmt final : Stmt {
         const Value* current = item.storage->address(in, none);
         if (current && isLockedArray(*current, item)) raise(errArrayLocked);
       }
-      std::vector<int32_t> bounds;
-      for (NodePtr& b : item.bounds) bounds.push_back(toLong(b->eval(in)));
+      // The new upper bounds: up to four dimensions without an allocation.
+      int32_t few[4];
+      std::vector<int32_t> many;
+      if (item.bounds.size() > 4) many.resize(item.bounds.size());
+      int32_t* at = many.empty() ? few : many.data();
+      for (size_t d = 0; d < item.bounds.size(); ++d) at[d] = toLong(item.bounds[d]->eval(in));
+      const std::span<const int32_t> bounds(at, item.bounds.size());
       CallHold none;
       Value* storage = item.storage->address(in, none);
       if (!storage) raise(errIllegalAssign);

@@ -83,3 +83,12 @@ Dim list : list = Array()
 For i = 1 To 5 : Append list, i * i : Next
 Echo Join(list, " ") & " " & UBound(list)
 ' expect: 1 4 9 16 25 4
+
+' Four dimensions and more than four.
+Dim four(), five()
+ReDim four(2, 3, 4, 1) : four(2, 3, 4, 1) = 7
+ReDim Preserve four(2, 3, 4, 2)
+ReDim five(1, 2, 3, 4, 5) : five(1, 2, 3, 4, 5) = "x"
+ReDim Preserve five(1, 2, 3, 4, 6)
+Echo four(2, 3, 4, 1) & " " & UBound(four, 4) & " " & five(1, 2, 3, 4, 5) & " " & UBound(five, 5) & " " & UBound(five, 1)
+' expect: 7 2 x 6 1
