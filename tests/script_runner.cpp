@@ -38,7 +38,7 @@ class TestHost : public vbs::HostObject {
  public:
   explicit TestHost(std::string& out) : HostObject(members()), out_(out) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("TestHost", {
+    static constexpr vbs::MemberArray list({
         {"Echo", {{vbs::ArgKind::Any}}, [](vbs::HostObject& self, vbs::Args& a) {
            const vbs::Value& v = a.any(0);
            std::u16string text = v.isNull() ? u"Null" : vbs::toString(v);
@@ -46,6 +46,7 @@ class TestHost : public vbs::HostObject {
            return vbs::Value();
          }},
     });
+    static constexpr vbs::MemberTable table("TestHost", list);
     return table;
   }
 

@@ -190,30 +190,27 @@ void rewriteLine(std::u16string_view path, std::u16string_view text, int16_t row
 
 }  // namespace
 
-static std::vector<vbs::MemberDef> channelMembers() {
-  const Value empty;
-  return {
-      {"fOpen", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) { openMember(a.text(0), a.text(1), a.i16(2)); return Value(); }},
-      {"fClose", {{ArgKind::Any, empty}}, [](HostObject&, Args& a) { closeMember(a.any(0)); return Value(); }},
-      {"fFree", {}, [](HostObject&, Args&) { return Value::integer(static_cast<int16_t>(channels().lowestFree())); }},
-      {"fPrint", {{ArgKind::Int16}, {ArgKind::Any}},
-       [](HostObject&, Args& a) {
-         channels().writeLine(scriptChannel(a.i16(0)), printText(a.any(1)));
-         return Value();
-       }},
-      {"fLine", {{ArgKind::Int16}}, [](HostObject&, Args& a) { return lineMember(a.i16(0)); }},
-      {"fInputAll", {{ArgKind::Int16}}, [](HostObject&, Args& a) { return inputAllMember(a.i16(0)); }},
-      {"fAppend", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { appendMember(a.text(0), a.text(1)); return Value(); }},
-      {"fLineInput", {{ArgKind::Text}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) { return lineInputMember(a.text(0), a.i16(1)); }},
-      {"fLineOutput", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) { rewriteLine(a.text(0), a.text(1), a.i16(2)); return Value(); }},
-      {"FileLines", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(fileLinesMember(a.text(0))); }},
-  };
-}
+constexpr vbs::MemberArray kChannelMembers({
+    {"fOpen", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) { openMember(a.text(0), a.text(1), a.i16(2)); return Value(); }},
+    {"fClose", {vbs::optional(ArgKind::Any)}, [](HostObject&, Args& a) { closeMember(a.any(0)); return Value(); }},
+    {"fFree", {}, [](HostObject&, Args&) { return Value::integer(static_cast<int16_t>(channels().lowestFree())); }},
+    {"fPrint", {{ArgKind::Int16}, {ArgKind::Any}},
+     [](HostObject&, Args& a) {
+       channels().writeLine(scriptChannel(a.i16(0)), printText(a.any(1)));
+       return Value();
+     }},
+    {"fLine", {{ArgKind::Int16}}, [](HostObject&, Args& a) { return lineMember(a.i16(0)); }},
+    {"fInputAll", {{ArgKind::Int16}}, [](HostObject&, Args& a) { return inputAllMember(a.i16(0)); }},
+    {"fAppend", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { appendMember(a.text(0), a.text(1)); return Value(); }},
+    {"fLineInput", {{ArgKind::Text}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) { return lineInputMember(a.text(0), a.i16(1)); }},
+    {"fLineOutput", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) { rewriteLine(a.text(0), a.text(1), a.i16(2)); return Value(); }},
+    {"FileLines", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(fileLinesMember(a.text(0))); }},
+});
 
-static const bool registered = contributeMembers("File", &channelMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("File", kChannelMembers);
 
 }  // namespace zezo

@@ -83,19 +83,17 @@ std::u16string dirListMember(std::u16string_view folder, std::u16string_view sep
   return result;
 }
 
-std::vector<vbs::MemberDef> listMembers() {
-  return {
-      {"Files", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(filesMember(a.text(0), a.text(1))); }},
-      {"FileList", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(fileListMember(a.text(0), a.text(1), a.text(2))); }},
-      {"Dirs", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(dirsMember(a.text(0))); }},
-      {"DirList", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(dirListMember(a.text(0), a.text(1))); }},
-  };
-}
+constexpr vbs::MemberArray kListMembers({
+    {"Files", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(filesMember(a.text(0), a.text(1))); }},
+    {"FileList", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(fileListMember(a.text(0), a.text(1), a.text(2))); }},
+    {"Dirs", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(dirsMember(a.text(0))); }},
+    {"DirList", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(dirListMember(a.text(0), a.text(1))); }},
+});
 
-const bool registered = contributeMembers("File", &listMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("File", kListMembers);
 
 }  // namespace
 

@@ -139,24 +139,22 @@ std::u16string inSearchMember(std::u16string_view path, std::u16string_view text
   }
 }
 
-std::vector<vbs::MemberDef> searchMembers() {
-  return {
-      {"fSea", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) {
-         treeSearch(a.text(0), a.text(1));
-         return Value::string(vbs::formatInteger(static_cast<int64_t>(resultList().size())));
-       }},
-      {"fSeaItems", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) {
-         treeSearch(a.text(0), a.text(1));
-         return Value::string(joinHits(a.text(2)));
-       }},
-      {"fInSearch", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) { return Value::string(inSearchMember(a.text(0), a.text(1), a.i16(2))); }},
-  };
-}
+constexpr vbs::MemberArray kSearchMembers({
+    {"fSea", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) {
+       treeSearch(a.text(0), a.text(1));
+       return Value::string(vbs::formatInteger(static_cast<int64_t>(resultList().size())));
+     }},
+    {"fSeaItems", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) {
+       treeSearch(a.text(0), a.text(1));
+       return Value::string(joinHits(a.text(2)));
+     }},
+    {"fInSearch", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) { return Value::string(inSearchMember(a.text(0), a.text(1), a.i16(2))); }},
+});
 
-const bool registered = contributeMembers("File", &searchMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("File", kSearchMembers);
 
 }  // namespace
 

@@ -280,36 +280,34 @@ std::u16string startMember(std::u16string_view commandLine) {
   return result;
 }
 
-std::vector<vbs::MemberDef> fileSystemMembers() {
-  return {
-      {"Copy", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(copyMember(a.text(0), a.text(1))); }},
-      {"KillFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(killFileMember(a.text(0))); }},
-      {"KillDir", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(killDirMember(a.text(0))); }},
-      {"MakeDIR", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(makeDirMember(a.text(0))); }},
-      {"Rename", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(renameMember(a.text(0), a.text(1))); }},
-      {"FileAttrib", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(attributeMember(a.text(0))); }},
-      {"FileDate", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(dateMember(a.text(0))); }},
-      {"FileSize", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(sizeMember(a.text(0), a.text(1))); }},
-      {"IsFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(isFileMember(a.text(0))); }},
-      {"Run", {{ArgKind::Any}},
-       [](HostObject&, Args& a) {
-         std::u16string command;
-         try {
-           command = vbs::toString(vbs::defaultValue(a.any(0)));
-         } catch (const vbs::ScriptError&) {
-           return Value::string(u"");  // Null, an array: nothing to start
-         }
-         return Value::string(startMember(command));
-       }},
-      {"fShell", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(startMember(a.text(0) + u" " + a.text(1))); }},
-  };
-}
+constexpr vbs::MemberArray kFileSystemMembers({
+    {"Copy", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(copyMember(a.text(0), a.text(1))); }},
+    {"KillFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(killFileMember(a.text(0))); }},
+    {"KillDir", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(killDirMember(a.text(0))); }},
+    {"MakeDIR", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(makeDirMember(a.text(0))); }},
+    {"Rename", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(renameMember(a.text(0), a.text(1))); }},
+    {"FileAttrib", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(attributeMember(a.text(0))); }},
+    {"FileDate", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(dateMember(a.text(0))); }},
+    {"FileSize", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(sizeMember(a.text(0), a.text(1))); }},
+    {"IsFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(isFileMember(a.text(0))); }},
+    {"Run", {{ArgKind::Any}},
+     [](HostObject&, Args& a) {
+       std::u16string command;
+       try {
+         command = vbs::toString(vbs::defaultValue(a.any(0)));
+       } catch (const vbs::ScriptError&) {
+         return Value::string(u"");  // Null, an array: nothing to start
+       }
+       return Value::string(startMember(command));
+     }},
+    {"fShell", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(startMember(a.text(0) + u" " + a.text(1))); }},
+});
 
-const bool registered = contributeMembers("File", &fileSystemMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("File", kFileSystemMembers);
 
 }  // namespace
 

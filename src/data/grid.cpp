@@ -123,63 +123,61 @@ Value acknowledge(const char16_t* text) { return Value::string(text); }
 
 }  // namespace
 
-MemberList gridMembers() {
-  return {
-      {"Make", {{ArgKind::Int16}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         requestGrid().setCols(a.i16(0));
-         requestGrid().setRows(a.i16(1));
-         return acknowledge(u"set ok");
-       }},
-      {"SetCols", {{ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         requestGrid().setCols(a.i16(0));
-         return acknowledge(u"set cols ok");
-       }},
-      {"SetRows", {{ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         requestGrid().setRows(a.i16(0));
-         return acknowledge(u"set rows ok");
-       }},
-      // Answers like SetRows: scripts compare against that text.
-      {"SetPos", {{ArgKind::Int16}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         requestGrid().setCol(a.i16(0));
-         requestGrid().setRow(a.i16(1));
-         return acknowledge(u"set rows ok");
-       }},
-      {"Text", {{ArgKind::Text}},
-       [](HostObject&, Args& a) {
-         requestGrid().setText(a.text(0));
-         return acknowledge(u"set text ok");
-       }},
-      {"GetPos", {{ArgKind::Int16}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         Grid& grid = requestGrid();
-         const bool colSet = grid.setCol(a.i16(0));
-         const bool rowSet = grid.setRow(a.i16(1));
-         return Value::string(colSet && rowSet ? grid.text() : std::u16string());
-       }},
-      {"GetRows", {}, [](HostObject&, Args&) { return Value::long_(requestGrid().rows()); }},
-      {"GetCols", {}, [](HostObject&, Args&) { return Value::long_(requestGrid().cols()); }},
-      {"Sort", {{ArgKind::Int16}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         requestGrid().setCol(a.i16(0));
-         requestGrid().sort(a.i16(1));
-         PumpEvents();
-         return acknowledge(u"set sort ok");
-       }},
-      {"Clear", {},
-       [](HostObject&, Args&) {
-         requestGrid().clear();
-         return Value();
-       }},
-  };
-}
+constexpr vbs::MemberArray kGridMembers({
+    {"Make", {{ArgKind::Int16}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       requestGrid().setCols(a.i16(0));
+       requestGrid().setRows(a.i16(1));
+       return acknowledge(u"set ok");
+     }},
+    {"SetCols", {{ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       requestGrid().setCols(a.i16(0));
+       return acknowledge(u"set cols ok");
+     }},
+    {"SetRows", {{ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       requestGrid().setRows(a.i16(0));
+       return acknowledge(u"set rows ok");
+     }},
+    // Answers like SetRows: scripts compare against that text.
+    {"SetPos", {{ArgKind::Int16}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       requestGrid().setCol(a.i16(0));
+       requestGrid().setRow(a.i16(1));
+       return acknowledge(u"set rows ok");
+     }},
+    {"Text", {{ArgKind::Text}},
+     [](HostObject&, Args& a) {
+       requestGrid().setText(a.text(0));
+       return acknowledge(u"set text ok");
+     }},
+    {"GetPos", {{ArgKind::Int16}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       Grid& grid = requestGrid();
+       const bool colSet = grid.setCol(a.i16(0));
+       const bool rowSet = grid.setRow(a.i16(1));
+       return Value::string(colSet && rowSet ? grid.text() : std::u16string());
+     }},
+    {"GetRows", {}, [](HostObject&, Args&) { return Value::long_(requestGrid().rows()); }},
+    {"GetCols", {}, [](HostObject&, Args&) { return Value::long_(requestGrid().cols()); }},
+    {"Sort", {{ArgKind::Int16}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       requestGrid().setCol(a.i16(0));
+       requestGrid().sort(a.i16(1));
+       PumpEvents();
+       return acknowledge(u"set sort ok");
+     }},
+    {"Clear", {},
+     [](HostObject&, Args&) {
+       requestGrid().clear();
+       return Value();
+     }},
+});
 
 namespace {
 
-const bool registered = contributeMembers("Grid", &gridMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Grid", kGridMembers);
 
 }  // namespace
 

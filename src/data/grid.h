@@ -64,6 +64,4 @@ class Grid {
 // The grid of this request.
 Grid& requestGrid();
 
-MemberList gridMembers();  // the members of "Grid"
-
 }  // namespace zezo

@@ -490,59 +490,58 @@ Value propertyMember(Read&& read) {
 
 }  // namespace
 
-MemberList mySqlMembers() {
-  const ArgKind T = ArgKind::Text;
-  const ArgKind I = ArgKind::Int16;
-  return {
-      {"Connect", {{T}, {T}, {T}, {T}}, [](HostObject&, Args& a) { return Value::string(connectMember(a)); }},
-      {"NewDB", {{T}}, [](HostObject&, Args& a) { return Value::string(newDbMember(a)); }},
-      {"Execute", {{T}}, [](HostObject&, Args& a) { return executeMember(a); }},
-      {"AddItem", {{T}, {T}, {T}}, [](HostObject&, Args& a) { return Value::string(addItemMember(a)); }},
-      {"Query", {{T}},
-       [](HostObject&, Args& a) { return Value::string(joinedRows(a.textView(0), 0, false, true)); }},
-      {"Search", {{T}, {T}, {T}, {I}}, [](HostObject&, Args& a) { return Value::string(searchMember(a)); }},
-      {"GetTables", {}, [](HostObject&, Args&) { return Value::string(joinedRows(u"SHOW TABLES", 0, true, false)); }},
-      {"GetRows", {{T}}, [](HostObject&, Args& a) { return getRowsMember(a); }},
-      {"GetCols", {{T}}, [](HostObject&, Args& a) { return Value::string(getColsMember(a)); }},
-      {"GetHeaders", {{T}}, [](HostObject&, Args& a) { return Value::string(getHeadersMember(a)); }},
-      {"GetDataPos", {{T}, {I}, {I}}, [](HostObject&, Args& a) { return Value::string(getDataPosMember(a)); }},
-      {"dbName", {},
-       [](HostObject&, Args&) {
-         return propertyMember([](SqlConnection& c) {
-           c.requireOpen();
-           return Value::string(textOf(c.server().database.value_or("")));
-         });
-       }},
-      {"DefaultDatabase", {},
-       [](HostObject&, Args&) {
-         return propertyMember([](SqlConnection& c) {
-           auto result = c.execute("SELECT DATABASE()");
-           return Value::string(result ? vbs::toConcatString(fieldAt(*result, 0)) : std::u16string());
-         });
-       }},
-      {"HostName", {},
-       [](HostObject&, Args&) {
-         return propertyMember([](SqlConnection& c) {
-           c.requireOpen();
-           return Value::string(textOf(c.server().host));
-         });
-       }},
-      {"Password", {},
-       [](HostObject&, Args&) {
-         return propertyMember([](SqlConnection& c) {
-           c.requireOpen();
-           return Value::string(textOf(c.server().password));
-         });
-       }},
-      {"State", {}, [](HostObject&, Args&) {
-         return propertyMember([](SqlConnection& c) { return Value::long_(static_cast<int32_t>(c.ping())); });
-       }},
-  };
-}
+constexpr vbs::Param kText{ArgKind::Text};
+constexpr vbs::Param kInt16{ArgKind::Int16};
+
+constexpr vbs::MemberArray kMySqlMembers({
+    {"Connect", {kText, kText, kText, kText}, [](HostObject&, Args& a) { return Value::string(connectMember(a)); }},
+    {"NewDB", {kText}, [](HostObject&, Args& a) { return Value::string(newDbMember(a)); }},
+    {"Execute", {kText}, [](HostObject&, Args& a) { return executeMember(a); }},
+    {"AddItem", {kText, kText, kText}, [](HostObject&, Args& a) { return Value::string(addItemMember(a)); }},
+    {"Query", {kText},
+     [](HostObject&, Args& a) { return Value::string(joinedRows(a.textView(0), 0, false, true)); }},
+    {"Search", {kText, kText, kText, kInt16}, [](HostObject&, Args& a) { return Value::string(searchMember(a)); }},
+    {"GetTables", {}, [](HostObject&, Args&) { return Value::string(joinedRows(u"SHOW TABLES", 0, true, false)); }},
+    {"GetRows", {kText}, [](HostObject&, Args& a) { return getRowsMember(a); }},
+    {"GetCols", {kText}, [](HostObject&, Args& a) { return Value::string(getColsMember(a)); }},
+    {"GetHeaders", {kText}, [](HostObject&, Args& a) { return Value::string(getHeadersMember(a)); }},
+    {"GetDataPos", {kText, kInt16, kInt16}, [](HostObject&, Args& a) { return Value::string(getDataPosMember(a)); }},
+    {"dbName", {},
+     [](HostObject&, Args&) {
+       return propertyMember([](SqlConnection& c) {
+         c.requireOpen();
+         return Value::string(textOf(c.server().database.value_or("")));
+       });
+     }},
+    {"DefaultDatabase", {},
+     [](HostObject&, Args&) {
+       return propertyMember([](SqlConnection& c) {
+         auto result = c.execute("SELECT DATABASE()");
+         return Value::string(result ? vbs::toConcatString(fieldAt(*result, 0)) : std::u16string());
+       });
+     }},
+    {"HostName", {},
+     [](HostObject&, Args&) {
+       return propertyMember([](SqlConnection& c) {
+         c.requireOpen();
+         return Value::string(textOf(c.server().host));
+       });
+     }},
+    {"Password", {},
+     [](HostObject&, Args&) {
+       return propertyMember([](SqlConnection& c) {
+         c.requireOpen();
+         return Value::string(textOf(c.server().password));
+       });
+     }},
+    {"State", {}, [](HostObject&, Args&) {
+       return propertyMember([](SqlConnection& c) { return Value::long_(static_cast<int32_t>(c.ping())); });
+     }},
+});
 
 namespace {
 
-const bool registered = contributeMembers("MySql", &mySqlMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("MySql", kMySqlMembers);
 
 }  // namespace
 

@@ -51,6 +51,4 @@ HostAndPort splitHostAndPort(std::u16string_view text);
 // Date, NULL as Null, everything else as text in the active code page.
 vbs::Value sqlFieldValue(const platform::SqlColumn& column, std::optional<std::string_view> field);
 
-MemberList mySqlMembers();  // the members of "MySql"
-
 }  // namespace zezo

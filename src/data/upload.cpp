@@ -109,15 +109,13 @@ Value uploadMember(std::u16string_view folder, std::u16string_view fileName) {
   return Value::string(state.targetName);
 }
 
-std::vector<vbs::MemberDef> uploadMembers() {
-  return {
-      {"Upload", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { return uploadMember(a.text(0), a.text(1)); }},
-      {"fUploadFN", {}, [](HostObject&, Args&) { return Value::string(decode(uploadState().clientFileName)); }},
-  };
-}
+constexpr vbs::MemberArray kUploadMembers({
+    {"Upload", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { return uploadMember(a.text(0), a.text(1)); }},
+    {"fUploadFN", {}, [](HostObject&, Args&) { return Value::string(decode(uploadState().clientFileName)); }},
+});
 
-const bool registered = contributeMembers("File", &uploadMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("File", kUploadMembers);
 
 }  // namespace
 

@@ -147,12 +147,11 @@ void ExecuteNested(vbs::Engine& engine, std::u16string_view code) {
 }
 
 // Linked in through the registry, like the core members.
-MemberList nestedPageMembers() {
-  return {
-      {"Include", {{ArgKind::Text}}, [](HostObject&, Args& a) { include(a.text(0)); return Value(); }},
-      {"RunScript", {{ArgKind::Text}}, [](HostObject&, Args& a) { runScript(a.text(0)); return Value(); }},
-      {"Forward", {{ArgKind::Text}}, [](HostObject&, Args& a) { forward(a.text(0)); return Value(); }},
-  };
-}
+constexpr vbs::MemberArray kNestedPageMembers({
+    {"Include", {{ArgKind::Text}}, [](HostObject&, Args& a) { include(a.text(0)); return Value(); }},
+    {"RunScript", {{ArgKind::Text}}, [](HostObject&, Args& a) { runScript(a.text(0)); return Value(); }},
+    {"Forward", {{ArgKind::Text}}, [](HostObject&, Args& a) { forward(a.text(0)); return Value(); }},
+});
+constinit const vbs::MemberSet nestedPageMembers = kNestedPageMembers;
 
 }  // namespace zezo

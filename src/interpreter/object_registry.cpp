@@ -3,121 +3,66 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <new>
 #include <stdexcept>
 
-#include "interpreter/text_case.h"
+
+// The contributions of every module, gathered by the linker into one
+// section; these symbols mark its ends (weak: a program may have none).
+extern "C" {
+extern const zezo::MemberContribution __start_zezo_members[] __attribute__((weak));
+extern const zezo::MemberContribution __stop_zezo_members[] __attribute__((weak));
+}
 
 namespace zezo {
 
 namespace {
 
-constexpr RegisteredObjectInfo kObjects[] = {
-    {"Me", "Class1", true},        {"MySql", "MySql", false},   {"File", "FileRW", true},
-    {"Grid", "Grid", false},       {"App", "AppData", false},   {"Image", "Image", false},
-    {"Port", "Port", false},       {"Base64", "Base64", false}, {"Email", "Email", false},
-    {"User", "User", false},       {"SMS", "SMS", false},       {"BGPicture", "bgPicture", false},
-    {"Session", "Session", false},
-};
-constexpr size_t kObjectCount = std::size(kObjects);
+constexpr size_t kObjectCount = std::size(kRegisteredObjects);
+static_assert(registeredObjectIndex("me") == 0 && registeredObjectIndex("SESSION") == 12);
 
-// The registrations run as static initialisers of the contributing modules,
-// before main: a fixed array that needs no constructor of its own, so the
-// order of the modules' initialisers does not matter and nothing is
-// allocated.
-struct Contribution {
-  std::string_view objectName{};
-  MemberListBuilder build = nullptr;
-};
-constexpr size_t kMaxContributions = 64;
-constinit Contribution contributionList[kMaxContributions];
-constinit size_t contributionCount = 0;
+// Each table is assembled in place the first time it is needed; the address
+// is fixed from the start, so an instance can be created before its table
+// exists.
+constinit vbs::MemberTable tables[kObjectCount];
+constinit bool tableBuilt[kObjectCount] = {};
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-[[noreturn]] void unknownObject(std::string_view objectName) {
-  std::fprintf(stderr, "zezo: members contributed to unknown object '%.*s'\n", static_cast<int>(objectName.size()),
-               objectName.data());
-  std::abort();
-}
-
-}  // namespace
-
-MemberList pageObjectCoreMembers();  // page_object.cpp
-MemberList nestedPageMembers();      // nested_pages.cpp
-MemberList sessionMembers();         // session.cpp
-
-bool contributeMembers(std::string_view objectName, MemberListBuilder build) {
-  if (contributionCount == kMaxContributions) {
-    std::fputs("zezo: too many member contributions; raise kMaxContributions\n", stderr);
-    std::abort();
-  }
-  contributionList[contributionCount++] = Contribution{objectName, build};
-  return true;
-}
-
-std::span<const RegisteredObjectInfo> registeredObjects() { return kObjects; }
-
-namespace {
-
-// Each table is built in place the first time it is needed, so a page pays
-// only for the objects it uses; the address is fixed from the start, so an
-// instance can be created before its table exists.
-struct TableSlot {
-  alignas(vbs::MemberTable) unsigned char storage[sizeof(vbs::MemberTable)]{};
-  bool built = false;
-  vbs::MemberTable& table() { return *reinterpret_cast<vbs::MemberTable*>(storage); }
-};
-
-constinit TableSlot tableSlots[kObjectCount];
-
-MemberList collectMembers(size_t index) {
-  std::vector<MemberList> parts;
+void assemble(size_t index) {
+  vbs::MemberSet parts[vbs::MemberTable::kMaxParts];
+  size_t count = 0;
+  auto add = [&](const vbs::MemberSet& part) {
+    if (count == std::size(parts)) {
+      std::fprintf(stderr, "zezo: too many member contributions to %s; raise MemberTable::kMaxParts\n",
+                   kRegisteredObjects[index].name);
+      std::abort();
+    }
+    parts[count++] = part;
+  };
   if (index == 0) {
-    parts.push_back(pageObjectCoreMembers());
-    parts.push_back(nestedPageMembers());
+    add(pageObjectCoreMembers);
+    add(nestedPageMembers);
   }
-  if (index == 12) parts.push_back(sessionMembers());
-  for (size_t k = 0; k < contributionCount; ++k) {
-    const Contribution& c = contributionList[k];
-    size_t i = 0;
-    while (i < kObjectCount && !sameName(kObjects[i].name, c.objectName)) ++i;
-    if (i == kObjectCount) unknownObject(c.objectName);
-    if (i == index) parts.push_back(c.build());
-  }
-  if (parts.size() == 1) return std::move(parts.front());
-  size_t total = 0;
-  for (const MemberList& part : parts) total += part.size();
-  MemberList members;
-  members.reserve(total);
-  for (MemberList& part : parts)
-    for (vbs::MemberDef& m : part) members.push_back(std::move(m));
-  return members;
+  if (index == 12) add(sessionMembers);
+  for (const MemberContribution* c = __start_zezo_members; c != __stop_zezo_members; ++c)
+    if (c->object == index) add(c->members);
+  tables[index] = vbs::MemberTable(kRegisteredObjects[index].className, std::span(parts, count));
+  tableBuilt[index] = true;
 }
 
 }  // namespace
+
+std::span<const RegisteredObjectInfo> registeredObjects() { return kRegisteredObjects; }
 
 const vbs::MemberTable& memberTable(size_t index) {
   if (index >= kObjectCount) throw std::out_of_range("no registered object at this index");
-  TableSlot& slot = tableSlots[index];
-  if (!slot.built) {
-    new (slot.storage) vbs::MemberTable(kObjects[index].className, collectMembers(index));
-    slot.built = true;
-  }
-  return slot.table();
+  if (!tableBuilt[index]) assemble(index);
+  return tables[index];
 }
 
-ScriptObject::ScriptObject(size_t index) : HostObject(tableSlots[index].table()), index_(static_cast<int>(index)) {}
+ScriptObject::ScriptObject(size_t index) : HostObject(tables[index]), index_(static_cast<int>(index)) {}
 
 void ScriptObject::ensureTable() const {
-  if (index_ >= 0) memberTable(static_cast<size_t>(index_));
+  if (index_ >= 0 && !tableBuilt[index_]) assemble(static_cast<size_t>(index_));
 }
-
 std::u16string ScriptObject::typeName() const {
   ensureTable();
   return HostObject::typeName();

@@ -62,39 +62,38 @@ void WaitMillis(int32_t timeToWait) {
 
 // Linked in through the registry (a static registration in this library
 // would not be pulled into the executable).
-MemberList pageObjectCoreMembers() {
-  return {
-      {"Echo", {{ArgKind::Text}}, [](HostObject&, Args& a) { SendLine(a.text(0)); return Value(); }},
-      {"gPrint", {{ArgKind::Text}}, [](HostObject&, Args& a) { SendText(a.text(0)); return Value(); }},
-      {"Ent", {{ArgKind::Int16}}, [](HostObject&, Args& a) { repeat(a.i16(0), u"<br>", true); return Value(); }},
-      {"Spe", {{ArgKind::Int16}}, [](HostObject&, Args& a) { repeat(a.i16(0), u"&nbsp;", false); return Value(); }},
-      {"Request", {{ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(request().FieldValue(a.text(0))); }},
-      {"var", {{ArgKind::Int16}, {ArgKind::Text}}, [](HostObject&, Args& a) { return slotMember(a); }},
-      {"gbVAR", {{ArgKind::Int16}, {ArgKind::Text}}, [](HostObject&, Args& a) { return slotMember(a); }},
-      {"Wait", {{ArgKind::Int32}}, [](HostObject&, Args& a) { WaitMillis(a.i32(0)); return Value(); }},
-      {"DoEvent", {}, [](HostObject&, Args&) { PumpEvents(); return Value(); }},
-      {"ExitScript", {}, [](HostObject&, Args&) -> Value { EndRequest(); }},
-      {"timeOut", {{ArgKind::Int16}}, [](HostObject&, Args&) { return Value(); }},
-      {"TimeOutOn", {}, [](HostObject&, Args&) { scriptHost().setTimerEnabled(true); return Value(); }},
-      {"TimeOutOFF", {}, [](HostObject&, Args&) { scriptHost().setTimerEnabled(false); return Value(); }},
-      {"ProgrammActualLine", {},
-       [](HostObject&, Args&) {
-         int32_t line = process().currentPageLine;
-         return Value::integer(line > 32767 ? 0 : static_cast<int16_t>(line));
-       }},
-      {"vb_appPath", {}, [](HostObject&, Args&) { return Value::string(pageFolder()); }},
-      {"ExeFile", {{ArgKind::Text}},
-       [](HostObject&, Args& a) {
-         std::string command = platform::CodePage::active().encode(a.text(0));
-         // A program that is not there is refused before the shell starts,
-         // which would otherwise run and fail where nobody sees it.
-         if (!platform::commandFound(command) || platform::startDetached(command) < 0) vbs::raise(53);
-         PumpEvents();
-         PumpEvents();
-         return Value();
-       }},
-  };
-}
+constexpr vbs::MemberArray kPageObjectCoreMembers({
+    {"Echo", {{ArgKind::Text}}, [](HostObject&, Args& a) { SendLine(a.text(0)); return Value(); }},
+    {"gPrint", {{ArgKind::Text}}, [](HostObject&, Args& a) { SendText(a.text(0)); return Value(); }},
+    {"Ent", {{ArgKind::Int16}}, [](HostObject&, Args& a) { repeat(a.i16(0), u"<br>", true); return Value(); }},
+    {"Spe", {{ArgKind::Int16}}, [](HostObject&, Args& a) { repeat(a.i16(0), u"&nbsp;", false); return Value(); }},
+    {"Request", {{ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(request().FieldValue(a.text(0))); }},
+    {"var", {{ArgKind::Int16}, {ArgKind::Text}}, [](HostObject&, Args& a) { return slotMember(a); }},
+    {"gbVAR", {{ArgKind::Int16}, {ArgKind::Text}}, [](HostObject&, Args& a) { return slotMember(a); }},
+    {"Wait", {{ArgKind::Int32}}, [](HostObject&, Args& a) { WaitMillis(a.i32(0)); return Value(); }},
+    {"DoEvent", {}, [](HostObject&, Args&) { PumpEvents(); return Value(); }},
+    {"ExitScript", {}, [](HostObject&, Args&) -> Value { EndRequest(); }},
+    {"timeOut", {{ArgKind::Int16}}, [](HostObject&, Args&) { return Value(); }},
+    {"TimeOutOn", {}, [](HostObject&, Args&) { scriptHost().setTimerEnabled(true); return Value(); }},
+    {"TimeOutOFF", {}, [](HostObject&, Args&) { scriptHost().setTimerEnabled(false); return Value(); }},
+    {"ProgrammActualLine", {},
+     [](HostObject&, Args&) {
+       int32_t line = process().currentPageLine;
+       return Value::integer(line > 32767 ? 0 : static_cast<int16_t>(line));
+     }},
+    {"vb_appPath", {}, [](HostObject&, Args&) { return Value::string(pageFolder()); }},
+    {"ExeFile", {{ArgKind::Text}},
+     [](HostObject&, Args& a) {
+       std::string command = platform::CodePage::active().encode(a.text(0));
+       // A program that is not there is refused before the shell starts,
+       // which would otherwise run and fail where nobody sees it.
+       if (!platform::commandFound(command) || platform::startDetached(command) < 0) vbs::raise(53);
+       PumpEvents();
+       PumpEvents();
+       return Value();
+     }},
+});
+constinit const vbs::MemberSet pageObjectCoreMembers = kPageObjectCoreMembers;
 
 }  // namespace zezo

@@ -258,19 +258,18 @@ std::vector<std::string> SessionFileParts(std::string_view id) {
 }
 
 // Linked in through the registry, like the page object's core members.
-MemberList sessionMembers() {
-  return {
-      {"Name", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(sessionName(a.text(0))); }},
-      {"Id", {}, [](HostObject&, Args&) { return Value::string(sessionId()); }},
-      {"Add", {{ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) { addRecord(a.text(0), a.text(1)); return Value(); }},
-      {"GetData", {}, [](HostObject&, Args&) { getData(); return Value(); }},
-      {"Delete", {}, [](HostObject&, Args&) { deleteData(); return Value(); }},
-      {"GetTmpPath", {}, [](HostObject&, Args&) { return Value::string(tmpPath()); }},
-      {"GetTempDir", {}, [](HostObject&, Args&) { return Value::string(tmpPath()); }},
-      {"EncodeID", {{ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(base64EncodeText(a.text(0))); }},
-  };
-}
+constexpr vbs::MemberArray kSessionMembers({
+    {"Name", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(sessionName(a.text(0))); }},
+    {"Id", {}, [](HostObject&, Args&) { return Value::string(sessionId()); }},
+    {"Add", {{ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) { addRecord(a.text(0), a.text(1)); return Value(); }},
+    {"GetData", {}, [](HostObject&, Args&) { getData(); return Value(); }},
+    {"Delete", {}, [](HostObject&, Args&) { deleteData(); return Value(); }},
+    {"GetTmpPath", {}, [](HostObject&, Args&) { return Value::string(tmpPath()); }},
+    {"GetTempDir", {}, [](HostObject&, Args&) { return Value::string(tmpPath()); }},
+    {"EncodeID", {{ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(base64EncodeText(a.text(0))); }},
+});
+constinit const vbs::MemberSet sessionMembers = kSessionMembers;
 
 }  // namespace zezo

@@ -118,25 +118,23 @@ std::u16string ditherProgress(int32_t row, int32_t width, int32_t height) {
   return progress;
 }
 
-MemberList bgPictureMembers() {
-  return {
-      {"OpenFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(openFile(a.textView(0))); }},
-      {"Width", {}, [](HostObject&, Args&) { return side(current().width); }},
-      {"Height", {}, [](HostObject&, Args&) { return side(current().height); }},
-      {"GetPoint", {{ArgKind::Int16}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) { return Value::string(getPoint(a.i16(0), a.i16(1))); }},
-      {"Dither", {{ArgKind::Text}},
-       [](HostObject&, Args& a) {
-         dither(a.textView(0));
-         return Value();
-       }},
-      {"SaveFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(saveFile(a.textView(0))); }},
-  };
-}
+constexpr vbs::MemberArray kBgPictureMembers({
+    {"OpenFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(openFile(a.textView(0))); }},
+    {"Width", {}, [](HostObject&, Args&) { return side(current().width); }},
+    {"Height", {}, [](HostObject&, Args&) { return side(current().height); }},
+    {"GetPoint", {{ArgKind::Int16}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) { return Value::string(getPoint(a.i16(0), a.i16(1))); }},
+    {"Dither", {{ArgKind::Text}},
+     [](HostObject&, Args& a) {
+       dither(a.textView(0));
+       return Value();
+     }},
+    {"SaveFile", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(saveFile(a.textView(0))); }},
+});
 
 namespace {
 
-const bool registered = contributeMembers("BGPicture", &bgPictureMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("BGPicture", kBgPictureMembers);
 
 }  // namespace
 

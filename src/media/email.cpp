@@ -351,21 +351,24 @@ Value sending(EmailFields& f) {
 
 using TextField = std::u16string EmailFields::*;
 
-vbs::MemberDef textSetter(const char* name, TextField field) {
-  return {name, {{ArgKind::Text}}, [field](HostObject& self, Args& a) {
+template <TextField field>
+constexpr vbs::MemberDef textSetter(const char* name) {
+  return {name, {{ArgKind::Text}}, [](HostObject& self, Args& a) {
             fields(self).*field = a.text(0);
             return Value();
           }};
 }
 
-vbs::MemberDef textGetter(const char* name, TextField field) {
-  return {name, {}, [field](HostObject& self, Args&) { return Value::string(fields(self).*field); }};
+template <TextField field>
+constexpr vbs::MemberDef textGetter(const char* name) {
+  return {name, {}, [](HostObject& self, Args&) { return Value::string(fields(self).*field); }};
 }
 
 // TempPath and TempURL: a non-empty argument is stored with its separator
 // at the end; an empty one reads the stored text back.
-vbs::MemberDef folderSetting(const char* name, TextField field, char16_t separator) {
-  return {name, {{ArgKind::Text}}, [field, separator](HostObject& self, Args& a) {
+template <TextField field, char16_t separator>
+constexpr vbs::MemberDef folderSetting(const char* name) {
+  return {name, {{ArgKind::Text}}, [](HostObject& self, Args& a) {
             EmailFields& f = fields(self);
             if (a.textView(0).empty()) return Value::string(f.*field);
             f.*field = withTrailing(a.textView(0), separator);
@@ -380,71 +383,69 @@ const platform::MailServer* emailMailerServer(HostObject& email) {
   return f.mailer ? &f.mailer->server : nullptr;
 }
 
-MemberList emailMembers() {
-  return {
-      textSetter("From", &EmailFields::from),
-      textSetter("MailTo", &EmailFields::mailTo),
-      textSetter("Subject", &EmailFields::subject),
-      textSetter("Reply", &EmailFields::reply),
-      textSetter("Body", &EmailFields::body),
-      textSetter("Server", &EmailFields::server),
-      textSetter("UserName", &EmailFields::userName),
-      textSetter("Password", &EmailFields::password),
-      textSetter("Attachment", &EmailFields::attachment),
-      {"SSL", {{ArgKind::Int16}},
-       [](HostObject& self, Args& a) {
-         fields(self).ssl = a.i16(0);
-         return Value();
-       }},
-      {"SMTPAuth", {{ArgKind::Bool}},
-       [](HostObject& self, Args& a) {
-         fields(self).smtpAuth = a.boolean(0);
-         return Value();
-       }},
-      textGetter("GetFrom", &EmailFields::txtFrom),
-      textGetter("GetTo", &EmailFields::txtTo),
-      textGetter("GetSubject", &EmailFields::txtSubj),
-      textGetter("GetDate", &EmailFields::txtDate),
-      textGetter("GetBody", &EmailFields::txtBody),
-      textGetter("GetSize", &EmailFields::txtSize),
-      textGetter("GetCount", &EmailFields::txtCount),
-      textGetter("GetAttachs", &EmailFields::txtAttachs),
-      textGetter("GetMessageID", &EmailFields::txtMessageUID),
-      folderSetting("TempPath", &EmailFields::tempPath, u'\\'),
-      folderSetting("TempURL", &EmailFields::tempURL, u'/'),
-      {"Sending", {}, [](HostObject& self, Args&) { return sending(fields(self)); }},
-      {"Check", {}, [](HostObject& self, Args&) { return Value::string(checkMailbox(fields(self))); }},
-      {"GetMails", {}, [](HostObject& self, Args&) { return Value::string(countMails(fields(self))); }},
-      {"GetMail", {{ArgKind::Int16}},
-       [](HostObject& self, Args& a) { return Value::string(getMail(fields(self), a.i16(0))); }},
-      // Scripts hold no mail component objects, so the argument cannot pick
-      // one: the member acts on the POP3 object of the last mailbox member.
-      {"DisplayErrorPop3", {{ArgKind::Any}},
-       [](HostObject& self, Args&) {
-         EmailFields& f = fields(self);
-         if (!f.mailbox) vbs::raise(vbs::errObjectVarNotSet);
-         displayError(f, *f.mailbox);
-         return Value();
-       }},
-      {"PrepareMailerForSSL", {},
-       [](HostObject& self, Args&) {
-         EmailFields& f = fields(self);
-         Mailer& mailer = currentMailer(f);
-         prepareForSecurity(f, mailer);
-         return Value();
-       }},
-      {"DisplayError", {},
-       [](HostObject& self, Args&) {
-         EmailFields& f = fields(self);
-         displayError(f, currentMailer(f));
-         return Value();
-       }},
-  };
-}
+constexpr vbs::MemberArray kEmailMembers({
+    textSetter<&EmailFields::from>("From"),
+    textSetter<&EmailFields::mailTo>("MailTo"),
+    textSetter<&EmailFields::subject>("Subject"),
+    textSetter<&EmailFields::reply>("Reply"),
+    textSetter<&EmailFields::body>("Body"),
+    textSetter<&EmailFields::server>("Server"),
+    textSetter<&EmailFields::userName>("UserName"),
+    textSetter<&EmailFields::password>("Password"),
+    textSetter<&EmailFields::attachment>("Attachment"),
+    {"SSL", {{ArgKind::Int16}},
+     [](HostObject& self, Args& a) {
+       fields(self).ssl = a.i16(0);
+       return Value();
+     }},
+    {"SMTPAuth", {{ArgKind::Bool}},
+     [](HostObject& self, Args& a) {
+       fields(self).smtpAuth = a.boolean(0);
+       return Value();
+     }},
+    textGetter<&EmailFields::txtFrom>("GetFrom"),
+    textGetter<&EmailFields::txtTo>("GetTo"),
+    textGetter<&EmailFields::txtSubj>("GetSubject"),
+    textGetter<&EmailFields::txtDate>("GetDate"),
+    textGetter<&EmailFields::txtBody>("GetBody"),
+    textGetter<&EmailFields::txtSize>("GetSize"),
+    textGetter<&EmailFields::txtCount>("GetCount"),
+    textGetter<&EmailFields::txtAttachs>("GetAttachs"),
+    textGetter<&EmailFields::txtMessageUID>("GetMessageID"),
+    folderSetting<&EmailFields::tempPath, u'\\'>("TempPath"),
+    folderSetting<&EmailFields::tempURL, u'/'>("TempURL"),
+    {"Sending", {}, [](HostObject& self, Args&) { return sending(fields(self)); }},
+    {"Check", {}, [](HostObject& self, Args&) { return Value::string(checkMailbox(fields(self))); }},
+    {"GetMails", {}, [](HostObject& self, Args&) { return Value::string(countMails(fields(self))); }},
+    {"GetMail", {{ArgKind::Int16}},
+     [](HostObject& self, Args& a) { return Value::string(getMail(fields(self), a.i16(0))); }},
+    // Scripts hold no mail component objects, so the argument cannot pick
+    // one: the member acts on the POP3 object of the last mailbox member.
+    {"DisplayErrorPop3", {{ArgKind::Any}},
+     [](HostObject& self, Args&) {
+       EmailFields& f = fields(self);
+       if (!f.mailbox) vbs::raise(vbs::errObjectVarNotSet);
+       displayError(f, *f.mailbox);
+       return Value();
+     }},
+    {"PrepareMailerForSSL", {},
+     [](HostObject& self, Args&) {
+       EmailFields& f = fields(self);
+       Mailer& mailer = currentMailer(f);
+       prepareForSecurity(f, mailer);
+       return Value();
+     }},
+    {"DisplayError", {},
+     [](HostObject& self, Args&) {
+       EmailFields& f = fields(self);
+       displayError(f, currentMailer(f));
+       return Value();
+     }},
+});
 
 namespace {
 
-const bool registered = contributeMembers("Email", &emailMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Email", kEmailMembers);
 
 }  // namespace
 

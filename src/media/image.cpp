@@ -256,57 +256,56 @@ bool parseBackgroundColour(std::u16string_view text, int32_t& colour) {
   return true;
 }
 
-MemberList imageMembers() {
-  const Value noText = Value::string(u"");
-  return {
-      {"Path", {{ArgKind::Text, noText}},
-       [](HostObject& self, Args& a) {
-         if (!a.textView(0).empty()) imageFileName(self) = a.text(0);
-         return Value::string(imageFileName(self));
-       }},
-      {"Width", {}, [](HostObject& self, Args&) { return Value::integer(measuredSide(self, true)); }},
-      {"Height", {}, [](HostObject& self, Args&) { return Value::integer(measuredSide(self, false)); }},
-      {"OptWidth", {{ArgKind::Int16}},
-       [](HostObject& self, Args& a) {
-         const platform::PictureInfo& info = measure(self).info;
-         return Value::integer(proportionalSide(static_cast<float>(info.width), static_cast<float>(info.height), a.i16(0)));
-       }},
-      {"OptHeight", {{ArgKind::Int16}},
-       [](HostObject& self, Args& a) {
-         const platform::PictureInfo& info = measure(self).info;
-         return Value::integer(proportionalSide(static_cast<float>(info.height), static_cast<float>(info.width), a.i16(0)));
-       }},
-      {"Convert", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Int16}, {ArgKind::Text, noText}, {ArgKind::Int32, Value::long_(0)}},
-       [](HostObject& self, Args& a) {
-         convert(self, a);
-         return Value();
-       }},
-      {"MakeAvatar", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Text, noText}},
-       [](HostObject& self, Args& a) {
-         makeAvatar(self, a);
-         return Value();
-       }},
-      {"NewFile", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Int16}, {ArgKind::Text, noText}, {ArgKind::Text, noText}},
-       [](HostObject& self, Args& a) {
-         newFile(self, a);
-         return Value();
-       }},
-      {"closeFile", {},
-       [](HostObject&, Args&) {
-         pictures().surface = platform::Bitmap{};  // frees the last drawing
-         return Value();
-       }},
-      {"Download", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
-       [](HostObject&, Args& a) {
-         DownloadToFile(a.text(0), a.text(1), a.text(2));
-         return Value();
-       }},
-  };
-}
+constexpr vbs::Param kNoText = vbs::optional(ArgKind::Text, u"");
+
+constexpr vbs::MemberArray kImageMembers({
+    {"Path", {kNoText},
+     [](HostObject& self, Args& a) {
+       if (!a.textView(0).empty()) imageFileName(self) = a.text(0);
+       return Value::string(imageFileName(self));
+     }},
+    {"Width", {}, [](HostObject& self, Args&) { return Value::integer(measuredSide(self, true)); }},
+    {"Height", {}, [](HostObject& self, Args&) { return Value::integer(measuredSide(self, false)); }},
+    {"OptWidth", {{ArgKind::Int16}},
+     [](HostObject& self, Args& a) {
+       const platform::PictureInfo& info = measure(self).info;
+       return Value::integer(proportionalSide(static_cast<float>(info.width), static_cast<float>(info.height), a.i16(0)));
+     }},
+    {"OptHeight", {{ArgKind::Int16}},
+     [](HostObject& self, Args& a) {
+       const platform::PictureInfo& info = measure(self).info;
+       return Value::integer(proportionalSide(static_cast<float>(info.height), static_cast<float>(info.width), a.i16(0)));
+     }},
+    {"Convert", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Int16}, kNoText, vbs::optional(ArgKind::Int32, 0)},
+     [](HostObject& self, Args& a) {
+       convert(self, a);
+       return Value();
+     }},
+    {"MakeAvatar", {{ArgKind::Text}, {ArgKind::Int16}, kNoText},
+     [](HostObject& self, Args& a) {
+       makeAvatar(self, a);
+       return Value();
+     }},
+    {"NewFile", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Int16}, kNoText, kNoText},
+     [](HostObject& self, Args& a) {
+       newFile(self, a);
+       return Value();
+     }},
+    {"closeFile", {},
+     [](HostObject&, Args&) {
+       pictures().surface = platform::Bitmap{};  // frees the last drawing
+       return Value();
+     }},
+    {"Download", {{ArgKind::Text}, {ArgKind::Text}, {ArgKind::Text}},
+     [](HostObject&, Args& a) {
+       DownloadToFile(a.text(0), a.text(1), a.text(2));
+       return Value();
+     }},
+});
 
 namespace {
 
-const bool registered = contributeMembers("Image", &imageMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Image", kImageMembers);
 
 }  // namespace
 

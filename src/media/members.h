@@ -1,5 +1,5 @@
-// The member lists this module contributes to the registered objects, and
-// the pure computations behind them (tests call both directly).
+// The computations behind the members this module contributes to the
+// registered objects (tests call them directly).
 #pragma once
 
 #include <string>
@@ -9,13 +9,6 @@
 #include "platform/mail_transfer.h"
 
 namespace zezo {
-
-MemberList imageMembers();      // Image: image.cpp
-MemberList bgPictureMembers();  // BGPicture: bg_picture.cpp
-MemberList emailMembers();      // Email: email.cpp
-MemberList smsMembers();        // SMS: sms.cpp
-MemberList portMembers();       // Port: port_io.cpp
-MemberList mp3InfoMembers();    // Me (MP3Info): mp3_info.cpp
 
 // The value of the Organization header of every message Email sends.
 extern const char16_t* const kOrganization;

@@ -482,15 +482,13 @@ std::u16string mp3Report(std::u16string_view fileName) {
   return mp3ReportLines(info);
 }
 
-MemberList mp3InfoMembers() {
-  return {
-      {"MP3Info", {{vbs::ArgKind::Text}},
-       [](vbs::HostObject&, vbs::Args& a) { return vbs::Value::string(mp3Report(a.textView(0))); }},
-  };
-}
+constexpr vbs::MemberArray kMp3InfoMembers({
+    {"MP3Info", {{vbs::ArgKind::Text}},
+     [](vbs::HostObject&, vbs::Args& a) { return vbs::Value::string(mp3Report(a.textView(0))); }},
+});
 
 namespace {
-const bool registered = contributeMembers("Me", &mp3InfoMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Me", kMp3InfoMembers);
 }  // namespace
 
 }  // namespace zezo

@@ -33,29 +33,27 @@ uint16_t portAddress(int16_t portN) { return static_cast<uint16_t>(portN); }
 
 }  // namespace
 
-MemberList portMembers() {
-  return {
-      {"GetData", {{ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         const std::string device = portDevicePath();
-         uint8_t value = 0;
-         if (int err = platform::readPortByte(device, portAddress(a.i16(0)), value)) raiseDeviceError(err, device);
-         return Value::integer(value);
-       }},
-      {"PutData", {{ArgKind::Int16}, {ArgKind::Any}},
-       [](HostObject&, Args& a) {
-         // Converted before the device is touched: 256, -1 or a text that is
-         // not a number end here with nothing written.
-         const uint8_t value = vbs::toByte(a.any(1));
-         const std::string device = portDevicePath();
-         if (int err = platform::writePortByte(device, portAddress(a.i16(0)), value)) raiseDeviceError(err, device);
-         return Value::boolean(platform::portDeviceUsable(device));
-       }},
-  };
-}
+constexpr vbs::MemberArray kPortMembers({
+    {"GetData", {{ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       const std::string device = portDevicePath();
+       uint8_t value = 0;
+       if (int err = platform::readPortByte(device, portAddress(a.i16(0)), value)) raiseDeviceError(err, device);
+       return Value::integer(value);
+     }},
+    {"PutData", {{ArgKind::Int16}, {ArgKind::Any}},
+     [](HostObject&, Args& a) {
+       // Converted before the device is touched: 256, -1 or a text that is
+       // not a number end here with nothing written.
+       const uint8_t value = vbs::toByte(a.any(1));
+       const std::string device = portDevicePath();
+       if (int err = platform::writePortByte(device, portAddress(a.i16(0)), value)) raiseDeviceError(err, device);
+       return Value::boolean(platform::portDeviceUsable(device));
+     }},
+});
 
 namespace {
-const bool registered = contributeMembers("Port", &portMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Port", kPortMembers);
 }  // namespace
 
 }  // namespace zezo

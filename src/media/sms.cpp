@@ -214,36 +214,34 @@ std::u16string runUssd(std::u16string_view serviceCode, int16_t portNumber) {
 
 }  // namespace
 
-MemberList smsMembers() {
-  return {
-      {"ComPort", {{ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         raiseIf(serial().setCommPort(a.i16(0)));
-         return Value();
-       }},
-      {"SMSTo", {{ArgKind::Text}},
-       [](HostObject& self, Args& a) {
-         message(self).to = a.text(0);
-         return Value();
-       }},
-      {"Body", {{ArgKind::Text}},
-       [](HostObject& self, Args& a) {
-         message(self).body = a.text(0);
-         return Value();
-       }},
-      {"Sending", {}, [](HostObject& self, Args&) { return Value::string(sendMessage(message(self))); }},
-      {"Waita", {{ArgKind::Int32}},
-       [](HostObject&, Args& a) {
-         WaitMillis(a.i32(0));
-         return Value();
-       }},
-      {"USSD", {{ArgKind::Text}, {ArgKind::Int16}},
-       [](HostObject&, Args& a) { return Value::string(runUssd(a.textView(0), a.i16(1))); }},
-  };
-}
+constexpr vbs::MemberArray kSmsMembers({
+    {"ComPort", {{ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       raiseIf(serial().setCommPort(a.i16(0)));
+       return Value();
+     }},
+    {"SMSTo", {{ArgKind::Text}},
+     [](HostObject& self, Args& a) {
+       message(self).to = a.text(0);
+       return Value();
+     }},
+    {"Body", {{ArgKind::Text}},
+     [](HostObject& self, Args& a) {
+       message(self).body = a.text(0);
+       return Value();
+     }},
+    {"Sending", {}, [](HostObject& self, Args&) { return Value::string(sendMessage(message(self))); }},
+    {"Waita", {{ArgKind::Int32}},
+     [](HostObject&, Args& a) {
+       WaitMillis(a.i32(0));
+       return Value();
+     }},
+    {"USSD", {{ArgKind::Text}, {ArgKind::Int16}},
+     [](HostObject&, Args& a) { return Value::string(runUssd(a.textView(0), a.i16(1))); }},
+});
 
 namespace {
-const bool registered = contributeMembers("SMS", &smsMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("SMS", kSmsMembers);
 }  // namespace
 
 }  // namespace zezo

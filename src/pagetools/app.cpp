@@ -52,38 +52,44 @@ using vbs::Args;
 using vbs::HostObject;
 using vbs::Value;
 
-vbs::MemberFn variable(const char* name) {
-  return [name](HostObject&, Args&) { return Value::string(environmentText(name)); };
+// A member that reads an environment variable.
+template <const char* name>
+Value variable(HostObject&, Args&) {
+  return Value::string(environmentText(name));
 }
+
+constexpr char kRemoteAddr[] = "REMOTE_ADDR";
+constexpr char kReferer[] = "HTTP_REFERER";
+constexpr char kServerName[] = "SERVER_NAME";
+constexpr char kQueryString[] = "QUERY_STRING";
 
 }  // namespace
 
-MemberList appMembers() {
-  return {
-      {"ArrivalAddress", {}, variable("REMOTE_ADDR")},
-      {"ArrivalUrl", {}, variable("HTTP_REFERER")},
-      {"DomainName", {}, variable("SERVER_NAME")},
-      {"QueryString", {}, variable("QUERY_STRING")},
-      {"GetCgiVars", {{ArgKind::Text}},
-       [](HostObject&, Args& a) { return Value::string(environmentText(std::u16string_view(a.text(0)))); }},
-      {"RequestURI", {},
-       [](HostObject&, Args&) { return Value::string(requestUriOf(environmentText("REQUEST_URI"))); }},
-      {"URLPath", {}, [](HostObject&, Args&) { return Value::string(urlPathOf(environmentText("PATH_INFO"))); }},
-      {"Path", {},
-       [](HostObject&, Args&) { return Value::string(pageFolderOf(environmentText("PATH_TRANSLATED"))); }},
-      {"FileName", {},
-       [](HostObject&, Args&) { return Value::string(pageFileNameOf(environmentText("PATH_TRANSLATED"))); }},
-      {"URL", {},
-       [](HostObject&, Args&) {
-         return Value::string(pageFolderUrlOf(environmentText("SERVER_NAME"), environmentText("PATH_INFO"),
-                                              environmentText("PATH_TRANSLATED")));
-       }},
-  };
-}
+constexpr vbs::MemberArray kAppMembers({
+    {"ArrivalAddress", {}, variable<kRemoteAddr>},
+    {"ArrivalUrl", {}, variable<kReferer>},
+    {"DomainName", {}, variable<kServerName>},
+    {"QueryString", {}, variable<kQueryString>},
+    {"GetCgiVars", {{ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(environmentText(std::u16string_view(a.text(0)))); }},
+    {"RequestURI", {},
+     [](HostObject&, Args&) { return Value::string(requestUriOf(environmentText("REQUEST_URI"))); }},
+    {"URLPath", {}, [](HostObject&, Args&) { return Value::string(urlPathOf(environmentText("PATH_INFO"))); }},
+    {"Path", {},
+     [](HostObject&, Args&) { return Value::string(pageFolderOf(environmentText("PATH_TRANSLATED"))); }},
+    {"FileName", {},
+     [](HostObject&, Args&) { return Value::string(pageFileNameOf(environmentText("PATH_TRANSLATED"))); }},
+    {"URL", {},
+     [](HostObject&, Args&) {
+       return Value::string(pageFolderUrlOf(environmentText("SERVER_NAME"), environmentText("PATH_INFO"),
+                                            environmentText("PATH_TRANSLATED")));
+     }},
+});
+constinit const vbs::MemberSet appMembers = kAppMembers;
 
 namespace {
 
-const bool registered = contributeMembers("App", &appMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("App", kAppMembers);
 
 }  // namespace
 

@@ -79,27 +79,27 @@ std::array<std::u16string, 5> metaValues(Args& a) {
 
 }  // namespace
 
-MemberList appMetaMembers() {
-  const vbs::Param text{ArgKind::Text};
-  return {
-      {"SetMeta", {text, text, text, text, text},
-       [](HostObject&, Args& a) {
-         SendLine(u"<script charset='windows-1250'>\r\n" + metaScript(metaValues(a)) + u"\r\n</script>");
-         return Value();
-       }},
-      {"javaSetMeta", {text, text, text, text, text},
-       [](HostObject&, Args& a) {
-         SendLine(u"\r\n" + metaScript(metaValues(a)) + u"\r\n");
-         return Value();
-       }},
-      {"Enc", {text}, [](HostObject&, Args& a) { return Value::string(base64EncodeText(a.text(0))); }},
-      {"CsereData", {text}, [](HostObject&, Args& a) { return Value::string(cleanMetaText(a.text(0))); }},
-  };
-}
+constexpr vbs::Param kText{ArgKind::Text};
+
+constexpr vbs::MemberArray kAppMetaMembers({
+    {"SetMeta", {kText, kText, kText, kText, kText},
+     [](HostObject&, Args& a) {
+       SendLine(u"<script charset='windows-1250'>\r\n" + metaScript(metaValues(a)) + u"\r\n</script>");
+       return Value();
+     }},
+    {"javaSetMeta", {kText, kText, kText, kText, kText},
+     [](HostObject&, Args& a) {
+       SendLine(u"\r\n" + metaScript(metaValues(a)) + u"\r\n");
+       return Value();
+     }},
+    {"Enc", {kText}, [](HostObject&, Args& a) { return Value::string(base64EncodeText(a.text(0))); }},
+    {"CsereData", {kText}, [](HostObject&, Args& a) { return Value::string(cleanMetaText(a.text(0))); }},
+});
+constinit const vbs::MemberSet appMetaMembers = kAppMetaMembers;
 
 namespace {
 
-const bool registered = contributeMembers("App", &appMetaMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("App", kAppMetaMembers);
 
 }  // namespace
 

@@ -99,15 +99,13 @@ using vbs::Args;
 using vbs::HostObject;
 using vbs::Value;
 
-MemberList base64Members() {
-  return {
-      {"Encode", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(base64EncodeText(a.text(0))); }},
-      {"Decode", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(base64DecodeText(a.text(0))); }},
-      {"FileEncode", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(fileEncode(a.text(0))); }},
-  };
-}
+constexpr vbs::MemberArray kBase64Members({
+    {"Encode", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(base64EncodeText(a.text(0))); }},
+    {"Decode", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(base64DecodeText(a.text(0))); }},
+    {"FileEncode", {{ArgKind::Text}}, [](HostObject&, Args& a) { return Value::string(fileEncode(a.text(0))); }},
+});
 
-const bool registered = contributeMembers("Base64", &base64Members);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Base64", kBase64Members);
 
 }  // namespace
 

@@ -85,78 +85,78 @@ Value pageLoader(Args& a) {
 
 }  // namespace
 
-MemberList htmlEmitterMembers() {
-  const vbs::Param text{ArgKind::Text};
-  const vbs::Param optionalText{ArgKind::Text, Value::string(u"")};
-  const vbs::Param int16{ArgKind::Int16};
-  return {
-      {"FontSet", {text, int16, text},
-       [](HostObject& self, Args& a) {
-         auto& font = static_cast<ScriptObject&>(self).local<EchoFont>();
-         font.name = a.text(0);
-         font.size = a.i16(1);
-         font.color = a.text(2);
-         return Value();
-       }},
-      {"FontEcho", {text},
-       [](HostObject& self, Args& a) {
-         auto& font = static_cast<ScriptObject&>(self).local<EchoFont>();
-         SendLine(fontElement(number(font.size), font.name, font.color, a.text(0)));
-         return Value();
-       }},
-      {"EchoSet", {optionalText, optionalText, optionalText, optionalText},
-       [](HostObject&, Args& a) {
-         SendLine(fontElement(a.text(2), a.text(1), a.text(3), a.text(0)));
-         return Value();
-       }},
-      {"Location", {text}, [](HostObject&, Args& a) { return scriptLine(u"location.href='", a.text(0), u"';"); }},
-      {"GotoURLHead", {text},
-       [](HostObject&, Args& a) { return scriptLine(u"top.window.location.href='", a.text(0), u"';"); }},
-      {"GotoURL", {text, text},
-       [](HostObject&, Args& a) {
-         std::u16string frame = u"parent.frames['" + a.text(1) + u"'].location='";
-         return scriptLine(frame, a.text(0), u"';");
-       }},
-      {"Alert", {text}, [](HostObject&, Args& a) { return scriptLine(u"alert('", a.text(0), u"');"); }},
-      {"JavaSc", {text},
-       [](HostObject&, Args& a) {
-         std::u16string s(kScriptOpen);
-         s.append(a.text(0)).append(kScriptClose);
-         return Value::string(SendText(s));
-       }},
-      {"gTableStart", {text, text, text, text},
-       [](HostObject&, Args& a) {
-         std::u16string s = u"<TABLE bgcolor='";
-         s.append(a.text(0)).append(u"' border=").append(a.text(2)).append(u" bordercolorlight='");
-         s.append(a.text(1)).append(u"' bordercolordark='#FFFFFF' cellspacing=0><TR valign=");
-         s.append(a.text(3)).append(u">");
-         SendLine(s);
-         return Value();
-       }},
-      {"gTableIns", {text, text},
-       [](HostObject&, Args& a) {
-         SendLine(u"<TD width=" + a.text(0) + u">" + a.text(1) + u"</TD>");
-         return Value();
-       }},
-      {"gTableEnd", {}, [](HostObject&, Args&) { SendLine(u"</TR></TABLE>"); return Value(); }},
-      {"gPset", {int16, int16, text},
-       [](HostObject&, Args& a) {
-         std::u16string s = u"<div style='position:absolute; overflow:hidden; left:";
-         s.append(number(a.i16(0))).append(u"px; top:").append(number(a.i16(1)));
-         s.append(u"px; width:1px; height:1px; z-index:0; background-color:").append(a.text(2));
-         s.append(u"'>&nbsp;</div>");
-         SendLine(s);
-         return Value();
-       }},
-      {"StyleSheet", {text, text, text, text, text, {ArgKind::Bool}},
-       [](HostObject&, Args& a) { return styleSheet(a); }},
-      {"PageLoader", {text}, [](HostObject&, Args& a) { return pageLoader(a); }},
-  };
-}
+constexpr vbs::Param kText{ArgKind::Text};
+constexpr vbs::Param kOptionalText = vbs::optional(ArgKind::Text, u"");
+constexpr vbs::Param kInt16{ArgKind::Int16};
+
+constexpr vbs::MemberArray kHtmlEmitterMembers({
+    {"FontSet", {kText, kInt16, kText},
+     [](HostObject& self, Args& a) {
+       auto& font = static_cast<ScriptObject&>(self).local<EchoFont>();
+       font.name = a.text(0);
+       font.size = a.i16(1);
+       font.color = a.text(2);
+       return Value();
+     }},
+    {"FontEcho", {kText},
+     [](HostObject& self, Args& a) {
+       auto& font = static_cast<ScriptObject&>(self).local<EchoFont>();
+       SendLine(fontElement(number(font.size), font.name, font.color, a.text(0)));
+       return Value();
+     }},
+    {"EchoSet", {kOptionalText, kOptionalText, kOptionalText, kOptionalText},
+     [](HostObject&, Args& a) {
+       SendLine(fontElement(a.text(2), a.text(1), a.text(3), a.text(0)));
+       return Value();
+     }},
+    {"Location", {kText}, [](HostObject&, Args& a) { return scriptLine(u"location.href='", a.text(0), u"';"); }},
+    {"GotoURLHead", {kText},
+     [](HostObject&, Args& a) { return scriptLine(u"top.window.location.href='", a.text(0), u"';"); }},
+    {"GotoURL", {kText, kText},
+     [](HostObject&, Args& a) {
+       std::u16string frame = u"parent.frames['" + a.text(1) + u"'].location='";
+       return scriptLine(frame, a.text(0), u"';");
+     }},
+    {"Alert", {kText}, [](HostObject&, Args& a) { return scriptLine(u"alert('", a.text(0), u"');"); }},
+    {"JavaSc", {kText},
+     [](HostObject&, Args& a) {
+       std::u16string s(kScriptOpen);
+       s.append(a.text(0)).append(kScriptClose);
+       return Value::string(SendText(s));
+     }},
+    {"gTableStart", {kText, kText, kText, kText},
+     [](HostObject&, Args& a) {
+       std::u16string s = u"<TABLE bgcolor='";
+       s.append(a.text(0)).append(u"' border=").append(a.text(2)).append(u" bordercolorlight='");
+       s.append(a.text(1)).append(u"' bordercolordark='#FFFFFF' cellspacing=0><TR valign=");
+       s.append(a.text(3)).append(u">");
+       SendLine(s);
+       return Value();
+     }},
+    {"gTableIns", {kText, kText},
+     [](HostObject&, Args& a) {
+       SendLine(u"<TD width=" + a.text(0) + u">" + a.text(1) + u"</TD>");
+       return Value();
+     }},
+    {"gTableEnd", {}, [](HostObject&, Args&) { SendLine(u"</TR></TABLE>"); return Value(); }},
+    {"gPset", {kInt16, kInt16, kText},
+     [](HostObject&, Args& a) {
+       std::u16string s = u"<div style='position:absolute; overflow:hidden; left:";
+       s.append(number(a.i16(0))).append(u"px; top:").append(number(a.i16(1)));
+       s.append(u"px; width:1px; height:1px; z-index:0; background-color:").append(a.text(2));
+       s.append(u"'>&nbsp;</div>");
+       SendLine(s);
+       return Value();
+     }},
+    {"StyleSheet", {kText, kText, kText, kText, kText, {ArgKind::Bool}},
+     [](HostObject&, Args& a) { return styleSheet(a); }},
+    {"PageLoader", {kText}, [](HostObject&, Args& a) { return pageLoader(a); }},
+});
+constinit const vbs::MemberSet htmlEmitterMembers = kHtmlEmitterMembers;
 
 namespace {
 
-const bool registered = contributeMembers("Me", &htmlEmitterMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Me", kHtmlEmitterMembers);
 
 }  // namespace
 

@@ -203,14 +203,15 @@ using vbs::Value;
 
 }  // namespace
 
-MemberList htmlTextMembers() {
-  return {{"HTML2TextDecode", {{ArgKind::Text}},
-           [](HostObject&, Args& a) { return Value::string(htmlInnerText(a.text(0))); }}};
-}
+constexpr vbs::MemberArray kHtmlTextMembers({
+    {"HTML2TextDecode", {{ArgKind::Text}},
+     [](HostObject&, Args& a) { return Value::string(htmlInnerText(a.text(0))); }},
+});
+constinit const vbs::MemberSet htmlTextMembers = kHtmlTextMembers;
 
 namespace {
 
-const bool registered = contributeMembers("Me", &htmlTextMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Me", kHtmlTextMembers);
 
 }  // namespace
 

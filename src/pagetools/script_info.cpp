@@ -64,13 +64,12 @@ Value scriptInfo() {
 
 }  // namespace
 
-MemberList scriptInfoMembers() {
-  return {{"ScriptInfo", {}, [](HostObject&, Args&) { return scriptInfo(); }}};
-}
+constexpr vbs::MemberArray kScriptInfoMembers({{"ScriptInfo", {}, [](HostObject&, Args&) { return scriptInfo(); }}});
+constinit const vbs::MemberSet scriptInfoMembers = kScriptInfoMembers;
 
 namespace {
 
-const bool registered = contributeMembers("Me", &scriptInfoMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Me", kScriptInfoMembers);
 
 }  // namespace
 

@@ -242,33 +242,33 @@ using vbs::Value;
 
 }  // namespace
 
-MemberList textUtilityMembers() {
-  const vbs::Param text{ArgKind::Text};
-  return {
-      {"textToID", {text}, [](HostObject&, Args& a) { return Value::string(textToID(a.text(0))); }},
-      {"UTF8Encode", {text}, [](HostObject&, Args& a) { return Value::string(utf8EncodeText(a.text(0))); }},
-      {"UTF8Decode", {text}, [](HostObject&, Args& a) { return Value::string(utf8DecodeText(a.text(0))); }},
-      {"HUrlDec", {text}, [](HostObject&, Args& a) { return Value::string(hungarianUrlDecode(a.text(0))); }},
-      {"StrSearch", {text, text},
-       [](HostObject&, Args& a) {
-         return Value::string(vbs::widen(std::to_string(countOccurrences(a.text(0), a.text(1)))));
-       }},
-      {"StrCrop", {text, text, text},
-       [](HostObject&, Args& a) { return Value::string(cropBetween(a.text(0), a.text(1), a.text(2))); }},
-      {"StrXML", {text, text},
-       [](HostObject&, Args& a) { return Value::string(elementContent(a.text(0), a.text(1))); }},
-      {"textReplace", {text, text, text, text, {ArgKind::Int16}},
-       [](HostObject&, Args& a) {
-         return Value::string(replaceMarkedBlock(a.text(0), a.text(1), a.text(2), a.text(3), a.i16(4)));
-       }},
-      {"TimeDiff", {text, text},
-       [](HostObject&, Args& a) { return Value::string(timeDifference(a.text(0), a.text(1))); }},
-  };
-}
+constexpr vbs::Param kText{ArgKind::Text};
+
+constexpr vbs::MemberArray kTextUtilityMembers({
+    {"textToID", {kText}, [](HostObject&, Args& a) { return Value::string(textToID(a.text(0))); }},
+    {"UTF8Encode", {kText}, [](HostObject&, Args& a) { return Value::string(utf8EncodeText(a.text(0))); }},
+    {"UTF8Decode", {kText}, [](HostObject&, Args& a) { return Value::string(utf8DecodeText(a.text(0))); }},
+    {"HUrlDec", {kText}, [](HostObject&, Args& a) { return Value::string(hungarianUrlDecode(a.text(0))); }},
+    {"StrSearch", {kText, kText},
+     [](HostObject&, Args& a) {
+       return Value::string(vbs::widen(std::to_string(countOccurrences(a.text(0), a.text(1)))));
+     }},
+    {"StrCrop", {kText, kText, kText},
+     [](HostObject&, Args& a) { return Value::string(cropBetween(a.text(0), a.text(1), a.text(2))); }},
+    {"StrXML", {kText, kText},
+     [](HostObject&, Args& a) { return Value::string(elementContent(a.text(0), a.text(1))); }},
+    {"textReplace", {kText, kText, kText, kText, {ArgKind::Int16}},
+     [](HostObject&, Args& a) {
+       return Value::string(replaceMarkedBlock(a.text(0), a.text(1), a.text(2), a.text(3), a.i16(4)));
+     }},
+    {"TimeDiff", {kText, kText},
+     [](HostObject&, Args& a) { return Value::string(timeDifference(a.text(0), a.text(1))); }},
+});
+constinit const vbs::MemberSet textUtilityMembers = kTextUtilityMembers;
 
 namespace {
 
-const bool registered = contributeMembers("Me", &textUtilityMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Me", kTextUtilityMembers);
 
 }  // namespace
 

@@ -107,19 +107,18 @@ using vbs::Value;
 
 }  // namespace
 
-MemberList userMembers() {
-  return {
-      {"Ip", {}, [](HostObject&, Args&) { return Value::string(environmentText("REMOTE_ADDR")); }},
-      {"Agent", {}, [](HostObject&, Args&) { return Value::string(environmentText("HTTP_USER_AGENT")); }},
-      {"Browser", {},
-       [](HostObject&, Args&) { return Value::string(browserName(environmentText("HTTP_USER_AGENT"))); }},
-      {"OS", {}, [](HostObject&, Args&) { return Value::string(platformName(environmentText("HTTP_USER_AGENT"))); }},
-  };
-}
+constexpr vbs::MemberArray kUserMembers({
+    {"Ip", {}, [](HostObject&, Args&) { return Value::string(environmentText("REMOTE_ADDR")); }},
+    {"Agent", {}, [](HostObject&, Args&) { return Value::string(environmentText("HTTP_USER_AGENT")); }},
+    {"Browser", {},
+     [](HostObject&, Args&) { return Value::string(browserName(environmentText("HTTP_USER_AGENT"))); }},
+    {"OS", {}, [](HostObject&, Args&) { return Value::string(platformName(environmentText("HTTP_USER_AGENT"))); }},
+});
+constinit const vbs::MemberSet userMembers = kUserMembers;
 
 namespace {
 
-const bool registered = contributeMembers("User", &userMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("User", kUserMembers);
 
 }  // namespace
 

@@ -248,20 +248,19 @@ void DownloadToFile(std::u16string_view url, std::u16string_view path, std::u16s
   download.finish(result.declaredLength);
 }
 
-MemberList webRetrievalMembers() {
-  return {
-      {"SourceURL", {{ArgKind::Text}}, [](HostObject& self, Args& a) { return sourceUrl(self, a); }},
-      {"SourceURLSize", {},
-       [](HostObject& self, Args&) {
-         return Value::string(static_cast<ScriptObject&>(self).local<WebState>().lastSourceSize);
-       }},
-      {"SourceURLinBrowser", {{ArgKind::Text}}, [](HostObject&, Args& a) { return sourceUrlInBrowser(a); }},
-  };
-}
+constexpr vbs::MemberArray kWebRetrievalMembers({
+    {"SourceURL", {{ArgKind::Text}}, [](HostObject& self, Args& a) { return sourceUrl(self, a); }},
+    {"SourceURLSize", {},
+     [](HostObject& self, Args&) {
+       return Value::string(static_cast<ScriptObject&>(self).local<WebState>().lastSourceSize);
+     }},
+    {"SourceURLinBrowser", {{ArgKind::Text}}, [](HostObject&, Args& a) { return sourceUrlInBrowser(a); }},
+});
+constinit const vbs::MemberSet webRetrievalMembers = kWebRetrievalMembers;
 
 namespace {
 
-const bool registered = contributeMembers("Me", &webRetrievalMembers);
+ZEZO_MEMBER_CONTRIBUTION constexpr MemberContribution kContribution("Me", kWebRetrievalMembers);
 
 }  // namespace
 

@@ -9,89 +9,23 @@
 
 namespace vbs {
 
-ParamList::ParamList(std::initializer_list<Param> params) {
-  if (params.size() > kMax) throw std::length_error("a member declares more parameters than a ParamList holds");
-  std::vector<std::optional<Value>> defaults;
-  for (const Param& p : params) {
-    kinds_[size_] = p.kind;
-    if (p.defaultValue) {
-      defaults.resize(size_ + 1);
-      defaults[size_] = p.defaultValue;
-    } else {
-      ++required_;
-    }
-    ++size_;
+Value DefaultArg::value() const {
+  switch (kind_) {
+    case Kind::Text: return Value::string(text_);
+    case Kind::Long: return Value::long_(number_);
+    case Kind::Empty: break;
   }
-  if (!defaults.empty()) {
-    defaults.resize(size_);
-    defaults_ = std::make_shared<const std::vector<std::optional<Value>>>(std::move(defaults));
-  }
+  return Value();
 }
-
-MemberDef::MemberDef(const char* n, ParamList p, MemberFn g, MemberFn l, ArgKind vk)
-    : name(n), params(std::move(p)), get(std::move(g)), let(std::move(l)), valueKind(vk) {}
 
 namespace {
 
 // The value the parser gives an argument left out between commas.
 bool isMissingArgument(const Value& v) { return v.type() == vtError && v.asError() == static_cast<int32_t>(0x80020004); }
 
-// Names are looked up with ASCII letters folded (see foldName).
-constexpr char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-uint32_t nameHash(std::u16string_view name) {
-  uint32_t h = 2166136261u;
-  for (char16_t c : name) h = (h ^ folded(c)) * 16777619u;
-  return h;
-}
-
-uint32_t nameHash(const char* name) {
-  uint32_t h = 2166136261u;
-  for (; *name; ++name) h = (h ^ folded(static_cast<unsigned char>(*name))) * 16777619u;
-  return h;
-}
-
-bool sameName(std::u16string_view a, const char* b) {
-  for (char16_t c : a) {
-    if (*b == 0 || folded(c) != folded(static_cast<unsigned char>(*b))) return false;
-    ++b;
-  }
-  return *b == 0;
-}
-
-bool sameName(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (folded(static_cast<unsigned char>(*a)) != folded(static_cast<unsigned char>(*b))) return false;
-  return *a == *b;
-}
-
 }  // namespace
 
-MemberTable::MemberTable(const char* typeName, std::vector<MemberDef> members,
-                         const char* defaultMember)
-    : typeName_(widen(typeName)), members_(std::move(members)) {
-  size_t capacity = 8;
-  while (capacity < members_.size() * 2) capacity *= 2;
-  slots_.assign(capacity, 0);
-  const size_t mask = capacity - 1;
-  for (size_t i = 0; i < members_.size(); ++i) {
-    size_t slot = nameHash(members_[i].name) & mask;
-    bool taken = false;
-    for (; slots_[slot] != 0; slot = (slot + 1) & mask)
-      if (sameName(members_[static_cast<size_t>(slots_[slot]) - 1].name, members_[i].name)) taken = true;
-    if (!taken) slots_[slot] = static_cast<int32_t>(i + 1);
-  }
-  if (defaultMember) defaultId_ = find(widen(defaultMember));
-}
-
-int32_t MemberTable::find(std::u16string_view name) const {
-  const size_t mask = slots_.size() - 1;
-  for (size_t slot = nameHash(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const int32_t id = slots_[slot];
-    if (sameName(name, members_[static_cast<size_t>(id) - 1].name)) return id;
-  }
-  return kNoMember;
-}
+std::u16string MemberTable::typeName() const { return widen(typeName_); }
 
 Args::Args(size_t capacity) : capacity_(capacity) {
   values_ = capacity <= kInline ? reinterpret_cast<Value*>(inline_) : std::allocator<Value>().allocate(capacity);
@@ -148,11 +82,11 @@ Value HostObject::invoke(int32_t id, CallKind kind, std::span<Value> args) {
   converted.given_ = given;
   for (size_t i = 0; i < m.params.size(); ++i) {
     // An optional argument left out between commas takes its default too.
-    const Value* fallback = m.params.defaultValue(i);
-    if (i < given && !(fallback && isMissingArgument(args[i].deref())))
+    const bool optional = m.params.optional(i);
+    if (i < given && !(optional && isMissingArgument(args[i].deref())))
       converted.push(convertArg(args[i], m.params.kind(i)));
     else
-      converted.push(convertArg(*fallback, m.params.kind(i)));
+      converted.push(convertArg(m.params.defaultValue(i), m.params.kind(i)));
   }
   if (assigning) {
     converted.push(convertArg(args.back(), m.valueKind));

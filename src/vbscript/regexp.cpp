@@ -184,7 +184,7 @@ RegExp& self(HostObject& o) { return static_cast<RegExp&>(o); }
 }  // namespace
 
 const MemberTable& RegExp::members() {
-  static const MemberTable table("IRegExp2", {
+  static constexpr MemberArray list({
       {"Pattern", {}, [](HostObject& o, Args&) { return Value::string(self(o).pattern_); },
        [](HostObject& o, Args& a) {
          self(o).pattern_ = a.text(0);
@@ -219,6 +219,7 @@ const MemberTable& RegExp::members() {
          return Value::string(self(o).replace(a.text(0), ustring(convertArg(with, ArgKind::ComponentText).str())));
        }},
   });
+  static constexpr MemberTable table("IRegExp2", list);
   return table;
 }
 

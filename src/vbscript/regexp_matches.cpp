@@ -34,12 +34,13 @@ SubMatches::SubMatches(std::vector<Value> groups) : HostObject(members()), group
 std::unique_ptr<Enumerator> SubMatches::enumerate() { return std::make_unique<ListEnumerator>(groups_); }
 
 const MemberTable& SubMatches::members() {
-  static const MemberTable table("ISubMatches", {
+  static constexpr MemberArray list({
       {"Item", {{ArgKind::Int32}}, [](HostObject& self, Args& a) {
          return itemAt(static_cast<SubMatches&>(self).groups_, a.i32(0)); }},
       {"Count", {}, [](HostObject& self, Args&) {
          return Value::long_(static_cast<int32_t>(static_cast<SubMatches&>(self).groups_.size())); }},
-  }, "Item");
+  });
+  static constexpr MemberTable table("ISubMatches", list, "Item");
   return table;
 }
 
@@ -58,7 +59,7 @@ Match::Match(ustring text, int32_t firstIndex, std::vector<Value> groups)
 Match::~Match() { subMatches_->release(); }
 
 const MemberTable& Match::members() {
-  static const MemberTable table("IMatch2", {
+  static constexpr MemberArray list({
       {"Value", {}, [](HostObject& self, Args&) { return static_cast<Match&>(self).text_; }},
       {"FirstIndex", {}, [](HostObject& self, Args&) {
          return Value::long_(static_cast<Match&>(self).firstIndex_); }},
@@ -66,7 +67,8 @@ const MemberTable& Match::members() {
          return Value::long_(static_cast<Match&>(self).length_); }},
       {"SubMatches", {}, [](HostObject& self, Args&) {
          return Value::object(static_cast<Match&>(self).subMatches_); }},
-  }, "Value");
+  });
+  static constexpr MemberTable table("IMatch2", list, "Value");
   return table;
 }
 
@@ -78,12 +80,13 @@ MatchCollection::MatchCollection(std::vector<Value> matches)
 std::unique_ptr<Enumerator> MatchCollection::enumerate() { return std::make_unique<ListEnumerator>(matches_); }
 
 const MemberTable& MatchCollection::members() {
-  static const MemberTable table("IMatchCollection2", {
+  static constexpr MemberArray list({
       {"Item", {{ArgKind::Int32}}, [](HostObject& self, Args& a) {
          return itemAt(static_cast<MatchCollection&>(self).matches_, a.i32(0)); }},
       {"Count", {}, [](HostObject& self, Args&) {
          return Value::long_(static_cast<int32_t>(static_cast<MatchCollection&>(self).matches_.size())); }},
-  }, "Item");
+  });
+  static constexpr MemberTable table("IMatchCollection2", list, "Item");
   return table;
 }
 

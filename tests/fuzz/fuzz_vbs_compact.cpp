@@ -23,13 +23,14 @@ class Collector : public vbs::HostObject {
  public:
   explicit Collector(std::string& out) : HostObject(members()), out_(out) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("Collector", {
+    static constexpr vbs::MemberArray list({
         {"Echo", {{vbs::ArgKind::Text}}, [](vbs::HostObject& self, vbs::Args& a) {
            auto& c = static_cast<Collector&>(self);
            if (c.out_.size() < (size_t(1) << 20)) c.out_ += vbs::toUtf8(a.text(0)) + "\n";
            return vbs::Value();
          }},
     });
+    static constexpr vbs::MemberTable table("Collector", list);
     return table;
   }
 

@@ -14,9 +14,10 @@ class Sink : public vbs::HostObject {
  public:
   Sink() : HostObject(members()) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("Sink", {
+    static constexpr vbs::MemberArray list({
         {"Echo", {{vbs::ArgKind::Text}}, [](vbs::HostObject&, vbs::Args&) { return vbs::Value(); }},
     });
+    static constexpr vbs::MemberTable table("Sink", list);
     return table;
   }
 };

@@ -26,7 +26,7 @@ class Probe : public HostObject {
  public:
   Probe() : HostObject(members()) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("Probe", {
+    static constexpr vbs::MemberArray list({
         {"Kinds", {{ArgKind::Text}, {ArgKind::Int16}, {ArgKind::Int32}, {ArgKind::Double}, {ArgKind::Bool}},
          [](HostObject&, Args& a) {
            std::u16string r = a.text(0) + u"|" + std::u16string(a.textView(0));
@@ -36,7 +36,7 @@ class Probe : public HostObject {
            r += a.boolean(4) ? u"|T" : u"|F";
            return Value::string(r);
          }},
-        {"Optional", {{ArgKind::Text}, {ArgKind::Int32, Value::long_(7)}},
+        {"Optional", {{ArgKind::Text}, vbs::optional(ArgKind::Int32, 7)},
          [](HostObject&, Args& a) {
            std::u16string r = a.text(0);
            r += a.given(1) ? u" given " : u" default ";
@@ -59,6 +59,7 @@ class Probe : public HostObject {
          },
          ArgKind::Text},
     });
+    static constexpr vbs::MemberTable table("Probe", list);
     return table;
   }
   std::u16string label;
@@ -96,20 +97,33 @@ TEST(Binder, MoreArgumentsThanKeptInline) {
 }
 
 TEST(Binder, ParameterListsKeepKindsDefaultsAndTheirBound) {
-  const vbs::Param text{ArgKind::Text};
-  const vbs::Param optional{ArgKind::Int16, Value::long_(3)};
-  const vbs::ParamList list{text, optional, text, optional};
-  ASSERT_EQ(list.size(), 4u);
+  constexpr vbs::Param text{ArgKind::Text};
+  constexpr vbs::Param optional = vbs::optional(ArgKind::Int16, 3);
+  // Built by the compiler, like the member lists.
+  constexpr vbs::ParamList list{text, optional, text, vbs::optional(ArgKind::Text, u"none"),
+                                vbs::optional(ArgKind::Any)};
+  static_assert(list.size() == 5 && list.required() == 2 && list.optional(1) && !list.optional(2));
+  ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list.required(), 2u);
   EXPECT_EQ(list.kind(1), ArgKind::Int16);
-  EXPECT_EQ(list.defaultValue(0), nullptr);
-  ASSERT_NE(list.defaultValue(3), nullptr);
-  EXPECT_EQ(list.defaultValue(3)->asLong(), 3);
-  const vbs::ParamList copy = list;  // copies share the defaults
-  EXPECT_EQ(copy.defaultValue(1), list.defaultValue(1));
+  EXPECT_EQ(list.kind(3), ArgKind::Text);
+  for (size_t i : {0, 2}) EXPECT_FALSE(list.optional(i)) << i;
+  for (size_t i : {1, 3, 4}) EXPECT_TRUE(list.optional(i)) << i;
+  // Each default keeps its own value and type.
+  EXPECT_EQ(list.defaultValue(1).type(), vbs::vtLong);
+  EXPECT_EQ(list.defaultValue(1).asLong(), 3);
+  EXPECT_EQ(list.defaultValue(3).type(), vbs::vtString);
+  EXPECT_EQ(list.defaultValue(3).str(), u"none");
+  EXPECT_EQ(list.defaultValue(4).type(), vbs::vtEmpty);
+  const vbs::ParamList copy = list;
+  EXPECT_EQ(copy.required(), 2u);
+  EXPECT_EQ(copy.defaultValue(1).asLong(), 3);
+  EXPECT_EQ(copy.defaultValue(3).str(), u"none");
   EXPECT_NO_THROW((vbs::ParamList{text, text, text, text, text, text, text, text, text, text, text, text, text, text}));
   EXPECT_THROW((vbs::ParamList{text, text, text, text, text, text, text, text, text, text, text, text, text, text, text}),
                std::length_error);
+  EXPECT_NO_THROW((vbs::ParamList{text, optional, optional, optional, optional}));
+  EXPECT_THROW((vbs::ParamList{optional, optional, optional, optional, optional}), std::length_error);
 }
 
 TEST(Binder, PropertyWriteConvertsTheAssignedValue) {
@@ -138,19 +152,27 @@ TEST(Binder, ErrorsBeforeTheMemberRuns) {
   EXPECT_EQ(errorOf([&] { get(p, u"Eight", eight); }), vbs::errInvalidNull);
 }
 
+Value nothing(HostObject&, Args&) { return Value(); }
+Value something(HostObject&, Args&) { return Value::long_(1); }
+
 TEST(MemberTable, NamesAreFoundWithoutRegardToCase) {
   // Enough members that several share a slot of the look-up table; names
   // that are prefixes of others; a repeated name (the first one wins).
-  static const char* const names[] = {
-      "Echo",  "EchoLine", "Ech",   "Send",   "SendLine", "A",       "B",      "AB",     "BA",    "fOpen",
-      "fRead", "fWrite",   "fEof",  "fClose", "Rows",     "Cols",    "Cell",   "Clear",  "Count", "Item",
-      "Key",   "Keys",     "Items", "Exists", "Remove",   "RemoveAll", "Add",  "Value",  "Name",  "Path",
-      "x_1",   "X_2",      "echo",
-  };
-  std::vector<vbs::MemberDef> members;
-  for (const char* name : names) members.push_back({name, {}, [](HostObject&, Args&) { return Value(); }});
-  const vbs::MemberTable table("Names", std::move(members), "fRead");
-  ASSERT_EQ(table.size(), std::size(names));
+  static constexpr vbs::MemberArray names({
+      {"Echo", {}, nothing},  {"EchoLine", {}, nothing}, {"Ech", {}, nothing},   {"Send", {}, nothing},
+      {"SendLine", {}, nothing}, {"A", {}, nothing},     {"B", {}, nothing},     {"AB", {}, nothing},
+      {"BA", {}, nothing},    {"fOpen", {}, nothing},    {"fRead", {}, nothing}, {"fWrite", {}, nothing},
+      {"fEof", {}, nothing},  {"fClose", {}, nothing},   {"Rows", {}, nothing},  {"Cols", {}, nothing},
+      {"Cell", {}, nothing},  {"Clear", {}, nothing},    {"Count", {}, nothing}, {"Item", {}, nothing},
+      {"Key", {}, nothing},   {"Keys", {}, nothing},     {"Items", {}, nothing}, {"Exists", {}, nothing},
+      {"Remove", {}, nothing}, {"RemoveAll", {}, nothing}, {"Add", {}, nothing}, {"Value", {}, nothing},
+      {"Name", {}, nothing},  {"Path", {}, nothing},     {"x_1", {}, nothing},   {"X_2", {}, nothing},
+      {"echo", {}, nothing},
+  });
+  static constexpr vbs::MemberTable table("Names", names, "fRead");
+  // The look-up works while compiling too.
+  static_assert(table.find(u"ECHO") == 1 && table.find(u"removeall") == 26 && table.find(u"Echol") == vbs::kNoMember);
+  ASSERT_EQ(table.size(), 33u);
   struct Case {
     std::u16string name;
     int32_t id;
@@ -163,11 +185,41 @@ TEST(MemberTable, NamesAreFoundWithoutRegardToCase) {
   };
   for (const Case& c : cases) EXPECT_EQ(table.find(c.name), c.id) << vbs::toUtf8(c.name);
   // Every member but the repeated name is found under its own id.
-  for (size_t i = 0; i + 1 < std::size(names); ++i)
-    EXPECT_EQ(table.find(vbs::widen(names[i])), static_cast<int32_t>(i + 1)) << names[i];
+  for (int32_t id = 1; id < 33; ++id)
+    EXPECT_EQ(table.find(vbs::widen(table.at(id).name)), id) << table.at(id).name;
+  EXPECT_STREQ(table.at(33).name, "echo");
   EXPECT_TRUE(table.hasDefault());
   EXPECT_EQ(table.defaultId(), 11);
   EXPECT_EQ(table.typeName(), u"Names");
+}
+
+TEST(MemberTable, PartsAreSearchedInOrderAndNumberedOneAfterAnother) {
+  // The parts modules contribute to one object: ids continue from part to
+  // part (an empty part adds none), and a name in two parts is found in
+  // the first.
+  static constexpr vbs::MemberArray first({{"Echo", {}, nothing}, {"Count", {}, nothing}});
+  static constexpr vbs::MemberArray second({{"Item", {{ArgKind::Int16}}, something}, {"COUNT", {}, something}});
+  const vbs::MemberSet parts[] = {first, vbs::MemberSet(), second};
+  const vbs::MemberTable table("Parts", std::span<const vbs::MemberSet>(parts), "item");
+  ASSERT_EQ(table.size(), 4u);
+  struct Case {
+    std::u16string name;
+    int32_t id;
+    const char* member;  // at(id).name
+  };
+  const Case cases[] = {
+      {u"echo", 1, "Echo"}, {u"count", 2, "Count"}, {u"ITEM", 3, "Item"}, {u"unused", vbs::kNoMember, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.find(c.name), c.id) << vbs::toUtf8(c.name);
+    if (c.id != vbs::kNoMember) EXPECT_STREQ(table.at(c.id).name, c.member);
+  }
+  EXPECT_STREQ(table.at(4).name, "COUNT");  // shadowed, but still numbered
+  EXPECT_EQ(table.at(3).params.size(), 1u);
+  EXPECT_EQ(table.defaultId(), 3);
+  // More parts than a table holds.
+  const vbs::MemberSet many[vbs::MemberTable::kMaxParts + 1] = {};
+  EXPECT_NO_THROW(vbs::MemberTable("Many", std::span<const vbs::MemberSet>(many, vbs::MemberTable::kMaxParts)));
+  EXPECT_THROW(vbs::MemberTable("Many", std::span<const vbs::MemberSet>(many)), std::length_error);
 }
 
 TEST(MemberTable, AnEmptyTableFindsNothing) {

@@ -16,7 +16,7 @@ class Printer : public vbs::HostObject {
  public:
   Printer(vbs::Engine& engine, std::string& out) : HostObject(members()), engine_(engine), out_(out) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("Printer", {
+    static constexpr vbs::MemberArray list({
         {"Echo", {{vbs::ArgKind::Text}}, [](vbs::HostObject& self, vbs::Args& a) {
            static_cast<Printer&>(self).out_ += vbs::toUtf8(a.text(0)) + "\n";
            return vbs::Value();
@@ -26,6 +26,7 @@ class Printer : public vbs::HostObject {
            return vbs::Value::boolean(p.engine_.executeStatement(a.text(0)));
          }},
     });
+    static constexpr vbs::MemberTable table("Printer", list);
     return table;
   }
 

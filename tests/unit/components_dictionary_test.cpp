@@ -23,9 +23,10 @@ class Boxed : public vbs::HostObject {
  public:
   Boxed() : HostObject(members()) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("Boxed", {
+    static constexpr vbs::MemberArray list({
         {"Value", {}, [](vbs::HostObject&, vbs::Args&) { return Value::long_(42); }},
-    }, "Value");
+    });
+    static constexpr vbs::MemberTable table("Boxed", list, "Value");
     return table;
   }
 };

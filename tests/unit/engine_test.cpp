@@ -19,7 +19,7 @@ class Host : public vbs::HostObject {
  public:
   Host(vbs::Engine& engine, std::string& out) : HostObject(members()), engine_(engine), out_(out) {}
   static const vbs::MemberTable& members() {
-    static const vbs::MemberTable table("Host", {
+    static constexpr vbs::MemberArray list({
         {"Echo", {{vbs::ArgKind::Text}}, [](vbs::HostObject& self, vbs::Args& a) {
            static_cast<Host&>(self).out_ += vbs::toUtf8(a.text(0)) + "\n";
            return vbs::Value();
@@ -32,6 +32,7 @@ class Host : public vbs::HostObject {
            return vbs::Value::integer(a.i16(0));
          }},
     });
+    static constexpr vbs::MemberTable table("Host", list);
     return table;
   }
 

@@ -23,15 +23,10 @@ using vbs::Value;
 
 // An instance of an object holding this module's members for it (the
 // registry adds the other modules' members; page tests cover the whole).
-inline Value newObject(const char* className, std::initializer_list<zezo::MemberListBuilder> builders) {
+inline Value newObject(const char* className, std::initializer_list<vbs::MemberSet> parts) {
   static std::map<std::string, std::unique_ptr<vbs::MemberTable>> tables;
   auto& table = tables[className];
-  if (!table) {
-    zezo::MemberList members;
-    for (auto build : builders)
-      for (auto& m : build()) members.push_back(std::move(m));
-    table = std::make_unique<vbs::MemberTable>(className, std::move(members));
-  }
+  if (!table) table = std::make_unique<vbs::MemberTable>(className, parts);
   return Value::object(new zezo::ScriptObject(*table));
 }
 inline Value newMe() {
