@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -24,6 +23,10 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
+// Keys are compared with ASCII letters folded (what the C library's tolower
+// does in the C locale, without a call into it on every request).
+char lowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
 Configuration& current() {
   static Configuration config;
   return config;
@@ -32,10 +35,11 @@ Configuration& current() {
 }  // namespace
 
 std::string Configuration::setting(std::string_view key) const {
-  std::string wanted(key);
-  for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const auto& [k, v] : settings)
-    if (k == wanted) return v;
+    if (k.size() == key.size() && std::equal(k.begin(), k.end(), key.begin(), [](char stored, char asked) {
+          return stored == lowerByte(asked);
+        }))
+      return v;
   return {};
 }
 
@@ -69,7 +73,7 @@ Configuration parseConfiguration(std::string_view fileBytes) {
     size_t at = lines[i].find('=');
     if (at == std::string_view::npos) continue;
     std::string key = trim(lines[i].substr(0, at));
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : key) c = lowerByte(c);
     if (!key.empty()) config.settings.emplace_back(std::move(key), trim(lines[i].substr(at + 1)));
   }
   return config;
