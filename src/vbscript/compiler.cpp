@@ -207,7 +207,7 @@ class Compiler {
       m.isPublic = f.isPublic;
       m.field = cls.nFields++;
       addMember(f.var.folded, m, f.var.line, f.var.column);
-      if (f.var.isArray) cls.fixedArrays.emplace_back(m.field, f.var.bounds.empty() ? kDynamicArrayBounds : f.var.bounds);
+      if (f.var.isArray) cls.fixedArrays.emplace_back(m.field, f.var.bounds.empty() ? dynamicArrayBounds() : f.var.bounds);
     }
     for (auto& k : c.consts) cls.consts[k.folded] = k.value;
     bool haveDefault = false;
@@ -275,7 +275,7 @@ class Compiler {
               // which must then be left as it is. A dynamic array is made
               // when the text runs, a fixed one when its Dim runs.
               if (v.isArray && e->value.isArray()) unit_.redeclaresArray = true;
-              if (v.isArray && v.bounds.empty()) unit_.fixedArrays.emplace_back(e, kDynamicArrayBounds);
+              if (v.isArray && v.bounds.empty()) unit_.fixedArrays.emplace_back(e, dynamicArrayBounds());
             }
           }
           break;
@@ -339,7 +339,7 @@ class Compiler {
             uint32_t slot = scope_->nextSlot++;
             (*scope_->slots)[v.folded] = slot;
             if (v.isArray && !v.bounds.empty()) p->fixedArrays.emplace_back(slot, v.bounds);
-            else if (v.isArray) p->fixedArrays.emplace_back(slot, kDynamicArrayBounds);
+            else if (v.isArray) p->fixedArrays.emplace_back(slot, dynamicArrayBounds());
           }
           break;
         case StmtKind::Const:
@@ -717,7 +717,7 @@ class Compiler {
     Binding b = resolve(static_cast<ast::Name&>(e).folded);
     auto declaredWithBounds = [&b](const std::vector<std::pair<uint32_t, std::vector<int32_t>>>& arrays) {
       for (auto& [slot, bounds] : arrays)
-        if (slot == b.slot) return bounds != kDynamicArrayBounds;
+        if (slot == b.slot) return !isDynamicArrayBounds(bounds);
       return false;
     };
     switch (b.kind) {

@@ -81,7 +81,7 @@ struct ClassDef {
   std::unordered_map<std::u16string, int32_t> byName;
   int32_t defaultId = kNoMember;
   uint32_t nFields = 0;
-  // Array fields: upper bounds (Dim a(3)), or kDynamicArrayBounds (Dim a()).
+  // Array fields: upper bounds (Dim a(3)), or dynamicArrayBounds() (Dim a()).
   std::vector<std::pair<uint32_t, std::vector<int32_t>>> fixedArrays;
   std::unordered_map<std::u16string, Value> consts;
   Proc* init = nullptr;

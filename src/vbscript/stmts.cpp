@@ -35,7 +35,7 @@ Flow runGuarded(Interp& in, Stmt& s) {
 void makeFixedArray(Value& cell, const std::vector<int32_t>& upperBounds) {
   auto* body = new ArrayBody();
   Value holder = Value::adoptArray(body);
-  if (upperBounds == kDynamicArrayBounds) {
+  if (isDynamicArrayBounds(upperBounds)) {
     cell = std::move(holder);
     return;
   }

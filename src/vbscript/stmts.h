@@ -50,12 +50,17 @@ struct ArrayTarget {
 };
 StmtPtr makeReDim(std::vector<ArrayTarget> items, bool preserve);
 StmtPtr makeErase(std::vector<ArrayTarget> targets);
-// The upper bounds of `Dim a()`: a dynamic array with no elements yet.
-inline const std::vector<int32_t> kDynamicArrayBounds{INT32_MIN};
+// The upper bounds of `Dim a()`: a dynamic array with no elements yet. Made
+// when asked for (a constant vector would be built before main in every
+// request).
+inline std::vector<int32_t> dynamicArrayBounds() { return {INT32_MIN}; }
+inline bool isDynamicArrayBounds(const std::vector<int32_t>& bounds) {
+  return bounds.size() == 1 && bounds[0] == INT32_MIN;
+}
 // Dim a(3) outside procedures: the global array is made when the Dim runs.
 StmtPtr makeDimGlobalArrays(std::vector<std::pair<Value*, std::vector<int32_t>>> arrays);
 // Puts in cell the array a Dim declares: fixed-size (Dim a(3, 4)), owned
-// by cell, or dynamic and empty for kDynamicArrayBounds.
+// by cell, or dynamic and empty for dynamicArrayBounds().
 void makeFixedArray(Value& cell, const std::vector<int32_t>& upperBounds);
 
 }  // namespace vbs
