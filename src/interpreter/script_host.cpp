@@ -71,6 +71,7 @@ void ScriptHost::reportError(vbs::Engine& engine) {
 void ScriptHost::PrepareEngine(vbs::Engine& engine) {
   engine.reset();
   const auto& objects = registeredObjects();
+  engine.reserveObjects(objects.size());
   for (size_t i = 0; i < objects.size(); ++i) {
     auto* object = new ScriptObject(i);
     engine.addObject(vbs::widen(objects[i].name), object, objects[i].globalMembers);

@@ -43,6 +43,8 @@ void Engine::addObject(std::u16string_view name, Object* object, bool globalMemb
   impl_->named.push_back(NamedObject{folded, Value::object(object), globalMembers});
 }
 
+void Engine::reserveObjects(size_t count) { impl_->named.reserve(count); }
+
 bool Engine::addCode(std::u16string_view text) { return impl_->runHost(text); }
 
 bool Engine::executeStatement(std::u16string_view text) {

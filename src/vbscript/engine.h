@@ -49,6 +49,9 @@ class Engine {
   // Registers a named object; with globalMembers its members can be called
   // without the name. The engine holds a reference until reset().
   void addObject(std::u16string_view name, Object* object, bool globalMembers = false);
+  // Room for count named objects, so that adding them one by one does not
+  // move the list (a host that adds several before every region).
+  void reserveObjects(size_t count);
 
   // Compiles text and runs its top-level statements in the global scope. A
   // syntax error anywhere in the text stops it before any statement runs.
