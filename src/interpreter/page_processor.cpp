@@ -32,24 +32,44 @@ void (*fileReadHook)() = nullptr;
 
 void beforeFileRead(void (*hook)()) { fileReadHook = hook; }
 
+namespace {
+
+// read(2), again after an interruption.
+ssize_t readSome(int fd, char* into, size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, into, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
   if (fileReadHook) fileReadHook();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bytes.clear();
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
+  // Pages are mostly a few kilobytes: they come through a small buffer near
+  // the top of the stack. A file that fills it is read straight into the
+  // string, in pieces as large as what it holds. (A 64 KiB buffer on the
+  // stack cost every request two page faults far down the stack.)
+  char first[4096];
+  ssize_t n;
+  while ((n = readSome(fd, first, sizeof first)) > 0) {
+    bytes.append(first, static_cast<size_t>(n));
+    if (static_cast<size_t>(n) < sizeof first) continue;
+    size_t size = bytes.size();
+    for (;;) {
+      if (size == bytes.size()) bytes.resize(size * 2);
+      n = readSome(fd, bytes.data() + size, bytes.size() - size);
+      if (n <= 0) break;
+      size += static_cast<size_t>(n);
     }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    bytes.resize(size);
+    break;
   }
   ::close(fd);
-  return true;
+  return n == 0;
 }
 
 void RunPage() {

@@ -1,5 +1,12 @@
 // Page line classification, region splitting, name gate and command line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
 
 #include "interpreter/command_line.h"
 #include "interpreter/page_processor.h"
@@ -82,6 +89,59 @@ TEST(PageLines, CrLfLoneCrAndLoneLfEachEndOneLine) {
       {u"<?qj\nx = 1\r\ny = 2\r?>\nz", {u"<?qj", u"x = 1", u"y = 2", u"?>", u"z"}},
   };
   for (const Case& c : cases) EXPECT_EQ(zezo::SplitPageLines(c.text), c.lines) << vbs::toUtf8(c.text);
+}
+
+// Bytes that differ from position to position, so a piece read twice or
+// left out shows.
+std::string patternBytes(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+  return bytes;
+}
+
+TEST(ReadFileBytes, WholeFilesOfEverySize) {
+  // Around the size of the first read (4096) and of the pieces after it.
+  const std::string path = testing::TempDir() + "zezo_read_file_bytes";
+  for (size_t size : {0, 1, 40, 4095, 4096, 4097, 8191, 8192, 8193, 12288, 100000, 1 << 20}) {
+    const std::string expected = patternBytes(size);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(expected.data(), 1, size, f), size);
+    std::fclose(f);
+    std::string bytes = "left over";
+    ASSERT_TRUE(zezo::ReadFileBytes(path, bytes)) << size;
+    EXPECT_EQ(bytes.size(), size);
+    EXPECT_TRUE(bytes == expected) << size;
+  }
+  std::remove(path.c_str());
+  std::string bytes;
+  EXPECT_FALSE(zezo::ReadFileBytes(path, bytes));
+  EXPECT_FALSE(zezo::ReadFileBytes(testing::TempDir(), bytes));  // a folder cannot be read
+}
+
+TEST(ReadFileBytes, ShortReadsAreNotTheEnd) {
+  // A pipe hands the bytes over in the pieces they were written in.
+  const std::string path = testing::TempDir() + "zezo_read_file_fifo";
+  std::remove(path.c_str());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  const std::string expected = patternBytes(30000);
+  std::thread writer([&] {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    for (size_t at = 0; at < expected.size(); at += 1000) {
+      std::fwrite(expected.data() + at, 1, std::min<size_t>(1000, expected.size() - at), f);
+      std::fflush(f);
+      ::usleep(200);
+    }
+    std::fclose(f);
+  });
+  std::string bytes;
+  const bool read = zezo::ReadFileBytes(path, bytes);
+  writer.join();
+  std::remove(path.c_str());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(bytes.size(), expected.size());
+  EXPECT_TRUE(bytes == expected);
 }
 
 TEST(CommandLine, RequestWordsAreNeverCommands) {
