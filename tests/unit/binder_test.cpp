@@ -211,7 +211,9 @@ TEST(MemberTable, PartsAreSearchedInOrderAndNumberedOneAfterAnother) {
       {u"echo", 1, "Echo"}, {u"count", 2, "Count"}, {u"ITEM", 3, "Item"}, {u"unused", vbs::kNoMember, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(table.find(c.name), c.id) << vbs::toUtf8(c.name);
-    if (c.id != vbs::kNoMember) EXPECT_STREQ(table.at(c.id).name, c.member);
+    if (c.id != vbs::kNoMember) {
+      EXPECT_STREQ(table.at(c.id).name, c.member);
+    }
   }
   EXPECT_STREQ(table.at(4).name, "COUNT");  // shadowed, but still numbered
   EXPECT_EQ(table.at(3).params.size(), 1u);
