@@ -5,7 +5,6 @@
 #include <iterator>
 #include <stdexcept>
 
-
 // The contributions of every module, gathered by the linker into one
 // section; these symbols mark its ends (weak: a program may have none).
 extern "C" {
@@ -18,7 +17,6 @@ namespace zezo {
 namespace {
 
 constexpr size_t kObjectCount = std::size(kRegisteredObjects);
-static_assert(registeredObjectIndex("me") == 0 && registeredObjectIndex("SESSION") == 12);
 
 // Each table is assembled in place the first time it is needed; the address
 // is fixed from the start, so an instance can be created before its table
@@ -37,11 +35,11 @@ void assemble(size_t index) {
     }
     parts[count++] = part;
   };
-  if (index == 0) {
+  if (index == registeredObjectIndex("Me")) {
     add(pageObjectCoreMembers);
     add(nestedPageMembers);
   }
-  if (index == 12) add(sessionMembers);
+  if (index == registeredObjectIndex("Session")) add(sessionMembers);
   for (const MemberContribution* c = __start_zezo_members; c != __stop_zezo_members; ++c)
     if (c->object == index) add(c->members);
   tables[index] = vbs::MemberTable(kRegisteredObjects[index].className, std::span(parts, count));
@@ -63,6 +61,7 @@ ScriptObject::ScriptObject(size_t index) : HostObject(tables[index]), index_(sta
 void ScriptObject::ensureTable() const {
   if (index_ >= 0 && !tableBuilt[index_]) assemble(static_cast<size_t>(index_));
 }
+
 std::u16string ScriptObject::typeName() const {
   ensureTable();
   return HostObject::typeName();
