@@ -141,22 +141,14 @@ bool CodeBuilder::variableSlot(const Node* n, uint16_t& slot) {
   return globalSlot(n, slot);
 }
 
-void CodeBuilder::topStatement(Stmt* s) {
+void CodeBuilder::topStatement(Stmt* s, bool holdsOnError) {
   site_ = s;
   size_t guard = emitJump(CodeOp::Statement);
   code_[guard].x.stmt = s;
-  size_t start = here();
-  size_t cold = cold_.size();
-  uint16_t mark = tempMark();
-  sawOnError_ = false;
-  s->lower(*this);
-  if (sawOnError_) {
-    // Whether later parts resume depends on how far it got: the tree decides.
-    code_.resize(start);
-    cold_.resize(cold);
-    releaseTemps(mark);
-    execStmt(s);
-  }
+  // Whether the later parts of a statement holding On Error resume depends
+  // on how far it got: the tree decides.
+  if (holdsOnError) execStmt(s);
+  else s->lower(*this);
   bind(guard);
   site_ = nullptr;
 }
@@ -374,7 +366,7 @@ void lowerTopLevel(CompiledUnit& unit) {
   {
     // The globals must be known before the temporaries are numbered after them.
     CodeBuilder gather(*p, &globals);
-    for (const StmtPtr& s : unit.top) gather.topStatement(s.get());
+    for (size_t k = 0; k < unit.top.size(); ++k) gather.topStatement(unit.top[k].get(), unit.topOnError[k]);
     // Only a loop that calls procedures runs faster as compact code; code
     // without one keeps the tree, which then costs no lowering either.
     if (!gather.emitted(CodeOp::ForBegin)) return;
@@ -383,7 +375,7 @@ void lowerTopLevel(CompiledUnit& unit) {
   p->nLocals = static_cast<uint32_t>(globals.cells.size());
   p->nVars = p->nLocals;
   CodeBuilder b(*p, &globals);
-  for (const StmtPtr& s : unit.top) b.topStatement(s.get());
+  for (size_t k = 0; k < unit.top.size(); ++k) b.topStatement(unit.top[k].get(), unit.topOnError[k]);
   p->code = b.finish();
   if (!p->code) return;
   p->codeStart = p->code->code.data();

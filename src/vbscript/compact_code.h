@@ -155,9 +155,9 @@ class CodeBuilder {
   // bound global.
   bool variableSlot(const Node* n, uint16_t& slot);
   // A statement of code outside procedures, guarded for On Error Resume Next;
-  // a statement holding an On Error statement runs through the tree whole.
-  void topStatement(Stmt* s);
-  void noteOnError() { sawOnError_ = true; }
+  // a statement holding an On Error statement (at any depth) runs through
+  // the tree whole.
+  void topStatement(Stmt* s, bool holdsOnError);
   // n as an operand: locals and fixed values in place, the rest computed into
   // a new temporary.
   CodeOperand operand(Node* n);
@@ -201,7 +201,6 @@ class CodeBuilder {
 
   Proc& proc_;
   GlobalSlots* globals_;
-  bool sawOnError_ = false;
   std::vector<Instr> code_;
   std::vector<Cold> cold_;
   std::vector<std::vector<size_t>> forExits_;  // per lowered For: jumps to its end

@@ -78,7 +78,7 @@ class Compiler {
     for (auto& [decl, proc] : procs_) compileProc(*decl, proc, nullptr);
     for (auto& [decl, cls] : classes_) compileClassBodies(*decl, cls);
     scope_ = &top;
-    unit_.top = block(prog.top);
+    unit_.top = block(prog.top, &unit_.topOnError);
     // Every procedure of the text is registered now: calls between them can
     // be lowered knowing their targets.
     if (in_.compactCode) {
@@ -743,7 +743,9 @@ class Compiler {
     return s;
   }
 
-  Block block(ast::Block& b) {
+  // onError, when given, receives for each statement kept whether an On
+  // Error statement lies inside it.
+  Block block(ast::Block& b, std::vector<bool>* onError = nullptr) {
     Block out;
     out.reserve(b.size());
     for (auto& s : b) {
@@ -753,8 +755,36 @@ class Compiler {
       st->line = s->line;
       st->column = s->column;
       out.push_back(std::move(st));
+      if (onError) onError->push_back(holdsOnError(*s));
     }
     return out;
+  }
+
+  static bool holdsOnError(const ast::Block& b) {
+    for (const auto& s : b)
+      if (holdsOnError(*s)) return true;
+    return false;
+  }
+  static bool holdsOnError(const ast::Stmt& s) {
+    switch (s.kind) {
+      case StmtKind::OnError: return true;
+      case StmtKind::If: {
+        auto& i = static_cast<const ast::If&>(s);
+        for (const auto& blk : i.blocks)
+          if (holdsOnError(blk)) return true;
+        return holdsOnError(i.elseBlock);
+      }
+      case StmtKind::Select:
+        for (const auto& c : static_cast<const ast::Select&>(s).cases)
+          if (holdsOnError(c.body)) return true;
+        return false;
+      case StmtKind::For: return holdsOnError(static_cast<const ast::For&>(s).body);
+      case StmtKind::ForEach: return holdsOnError(static_cast<const ast::ForEach&>(s).body);
+      case StmtKind::Do: return holdsOnError(static_cast<const ast::Do&>(s).body);
+      case StmtKind::While: return holdsOnError(static_cast<const ast::While&>(s).body);
+      case StmtKind::With: return holdsOnError(static_cast<const ast::With&>(s).body);
+      default: return false;
+    }
   }
 
   // Operands that cannot run script code (so evaluating them before the

@@ -164,6 +164,7 @@ struct NamedObject {
 struct CompiledUnit {
   std::unique_ptr<SourceUnit> source;
   Block top;
+  std::vector<bool> topOnError;   // per statement of top: an On Error statement lies inside it
   std::vector<std::unique_ptr<Proc>> procs;
   std::vector<std::unique_ptr<ClassDef>> classes;
   std::deque<Value> hiddenCells;  // With objects of code outside procedures

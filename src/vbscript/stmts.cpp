@@ -614,10 +614,6 @@ struct OnErrorStmt final : Stmt {
     in.err.clear();
     return Flow::Normal;
   }
-  void lower(CodeBuilder& b) override {
-    b.noteOnError();
-    b.execStmt(this);
-  }
 };
 
 struct WithStmt final : Stmt {
