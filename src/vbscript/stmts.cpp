@@ -689,9 +689,6 @@ struct ReDimStmt final : Stmt {
   // Class_Terminate may look at it). False when the array must be copied.
   static bool resizeInPlace(ArrayBody& old, std::span<const int32_t> bounds, int64_t total) {
     if (old.refs != 1 || old.pins) return false;
-    if (old.count.size() != bounds.size()) raise(errSubscript);
-    for (size_t d = 0; d + 1 < bounds.size(); ++d)
-      if (old.count[d] != bounds[d] + 1) raise(errSubscript);
     const size_t want = static_cast<size_t>(total);
     const size_t had = old.items.size();
     std::vector<Value> dropped;
@@ -704,15 +701,24 @@ struct ReDimStmt final : Stmt {
     } catch (const std::bad_alloc&) {
       raise(errOutOfMemory);
     }
-    // A String array stays one; its new elements are empty Strings.
-    if (old.strings)
-      for (size_t i = had; i < want; ++i) old.items[i] = Value::string(u"");
+    fillNewStrings(old, had);
     old.count.back() = bounds.back() + 1;
     // A copy of a fixed-size array that its variable no longer shares (a
     // function's result): from now on a dynamic array.
     old.fixed = false;
     old.owner = nullptr;
     return true;
+  }
+  // Preserve may change only the last dimension.
+  static void checkPreservedShape(const ArrayBody& old, std::span<const int32_t> bounds) {
+    if (old.count.size() != bounds.size()) raise(errSubscript);
+    for (size_t d = 0; d + 1 < bounds.size(); ++d)
+      if (old.count[d] != bounds[d] + 1) raise(errSubscript);
+  }
+  // A String array stays one; its new elements (from index from) are empty Strings.
+  static void fillNewStrings(ArrayBody& b, size_t from) {
+    if (!b.strings) return;
+    for (size_t i = from; i < b.items.size(); ++i) b.items[i] = Value::string(u"");
   }
   Flow exec(Interp& in) override {
     for (ArrayTarget& item : items) {
@@ -740,7 +746,11 @@ struct ReDimStmt final : Stmt {
         total *= static_cast<int64_t>(ub) + 1;
         if (total > kMaxArrayElements) raise(errOutOfMemory);
       }
-      if (preserve && v.isArray() && !v.arr()->count.empty() && resizeInPlace(*v.arr(), bounds, total)) continue;
+      const bool keep = preserve && v.isArray() && !v.arr()->count.empty();
+      if (keep) {
+        checkPreservedShape(*v.arr(), bounds);
+        if (resizeInPlace(*v.arr(), bounds, total)) continue;
+      }
       auto* body = new ArrayBody();
       Value fresh = Value::adoptArray(body);
       for (int32_t ub : bounds) {
@@ -752,22 +762,16 @@ struct ReDimStmt final : Stmt {
       } catch (const std::bad_alloc&) {
         raise(errOutOfMemory);
       }
-      if (preserve && v.isArray() && !v.arr()->count.empty()) {
+      if (keep) {
         ArrayBody* old = v.arr();
-        if (old->count.size() != bounds.size()) raise(errSubscript);
-        for (size_t d = 0; d + 1 < bounds.size(); ++d)
-          if (old->count[d] != body->count[d]) raise(errSubscript);
         // Same leading dimensions: the element order is unchanged up to the
         // shorter last dimension.
-        size_t keep = std::min(old->items.size(), body->items.size());
+        size_t kept = std::min(old->items.size(), body->items.size());
         bool shared = old->refs != 1;
-        for (size_t i = 0; i < keep; ++i)
+        for (size_t i = 0; i < kept; ++i)
           body->items[i] = shared ? old->items[i] : std::move(old->items[i]);
-        // A String array stays one; its new elements are empty Strings.
-        if (old->strings) {
-          body->strings = true;
-          for (size_t i = keep; i < body->items.size(); ++i) body->items[i] = Value::string(u"");
-        }
+        body->strings = old->strings;
+        fillNewStrings(*body, kept);
       }
       v = std::move(fresh);
     }

@@ -223,7 +223,9 @@ TEST(BackgroundColour, HexTextToBlueGreenRed) {
   for (const Case& c : cases) {
     int32_t colour = 0;
     EXPECT_EQ(zezo::parseBackgroundColour(c.text, colour), c.valid) << components_test::utf8(c.text);
-    if (c.valid) EXPECT_EQ(colour, c.colour) << components_test::utf8(c.text);
+    if (c.valid) {
+      EXPECT_EQ(colour, c.colour) << components_test::utf8(c.text);
+    }
   }
 }
 
